@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Rootweave needs to build and test, when any is missing.
+set -euo pipefail
+packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libicu-dev libgtest-dev
+          libbenchmark-dev libcli11-dev qt6-base-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+"${sudo_cmd[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

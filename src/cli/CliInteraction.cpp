@@ -1,0 +1,73 @@
+// The CLI's prompter and progress bar.
+#include "cli/CliInteraction.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace rw::cli {
+
+namespace {
+// Message texts use the program's CR LF line break; a terminal wants plain line ends.
+std::string PlainLines(std::string_view text) {
+    std::string s;
+    for (char c : text) {
+        if (c != '\r') {
+            s += c;
+        }
+    }
+    return s;
+}
+} // namespace
+
+void StderrPrompter::Message(MessageIcon, std::string_view title, std::string_view text) {
+    std::cerr << (title.empty() ? ProgramName : title) << ": " << PlainLines(text) << std::endl;
+}
+
+bool StderrPrompter::AskYesNo(std::string_view title, std::string_view text) {
+    std::cerr << (title.empty() ? ProgramName : title) << ": " << PlainLines(text) << " No"
+              << std::endl;
+    return false;
+}
+
+StderrProgress::StderrProgress() : terminal_(isatty(STDERR_FILENO) == 1) {}
+
+StderrProgress::~StderrProgress() {
+    if (drawn_) {
+        std::fputs("\n", stderr);
+    }
+}
+
+void StderrProgress::SetText(std::string_view text) {
+    text_ = PlainLines(text);
+}
+
+void StderrProgress::SetRange(std::int64_t minimum, std::int64_t maximum) {
+    min_ = minimum;
+    max_ = maximum;
+}
+
+void StderrProgress::SetValue(std::int64_t value) {
+    value_ = value;
+    const auto now = std::chrono::steady_clock::now();
+    if (terminal_ && (now - lastDraw_ > std::chrono::milliseconds(50) || value_ >= max_)) {
+        lastDraw_ = now;
+        Draw();
+    }
+}
+
+void StderrProgress::Draw() {
+    constexpr int width = 40;
+    const double span = static_cast<double>(max_ - min_);
+    const double part = span > 0 ? static_cast<double>(value_ - min_) / span : 1.0;
+    const int filled = static_cast<int>(std::clamp(part, 0.0, 1.0) * width);
+    std::string bar(static_cast<std::size_t>(filled), '#');
+    bar.resize(width, '.');
+    std::fprintf(stderr, "\r[%s] %3d%% %s", bar.c_str(), static_cast<int>(part * 100),
+                 text_.c_str());
+    std::fflush(stderr);
+    drawn_ = true;
+}
+
+} // namespace rw::cli

@@ -1,0 +1,19 @@
+// rootweave-cli: the batch front end over the same engines as the desktop program.
+#include "cli/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Rootweave: publish a family tree as linked web pages", "rootweave-cli"};
+    app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("rootweave-cli ") + rw::cli::Version());
+    rw::cli::CommandResult result;
+    rw::cli::AddCommands(app, result);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = app.exit(e);
+        return rc == 0 ? 0 : rw::cli::kExitUsage;
+    }
+    return result.status;
+}

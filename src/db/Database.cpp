@@ -1,0 +1,265 @@
+// Database files of the record store over SQLite: creation, opening, table definitions.
+#include "db/Database.h"
+
+#include "db/Collation.h"
+#include "db/RecordSet.h"
+#include "db/StoreError.h"
+#include "text/NoCase.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace rw::db {
+
+namespace {
+
+std::string Quote(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+std::string DeclaredType(const FieldDef& f) {
+    switch (f.type) {
+    case FieldType::Long:
+        return "INT32";
+    case FieldType::Integer:
+        return "INT16";
+    case FieldType::YesNo:
+        return "YESNOINT";
+    case FieldType::Memo:
+        return std::string("MEMOTEXT COLLATE ") + kTextCollation;
+    case FieldType::Text:
+        break;
+    }
+    const int size = f.size > 0 ? f.size : kDefaultTextLength;
+    return "TEXT(" + std::to_string(size) + ") COLLATE " + kTextCollation;
+}
+
+FieldDef ParseField(const std::string& name, std::string declared) {
+    std::transform(declared.begin(), declared.end(), declared.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    FieldDef f{name, FieldType::Text, 0};
+    if (declared.starts_with("INT32")) {
+        f.type = FieldType::Long;
+    } else if (declared.starts_with("INT16")) {
+        f.type = FieldType::Integer;
+    } else if (declared.starts_with("YESNO")) {
+        f.type = FieldType::YesNo;
+    } else if (declared.starts_with("MEMO")) {
+        f.type = FieldType::Memo;
+    } else if (declared.starts_with("TEXT(")) {
+        f.size = std::atoi(declared.c_str() + 5);
+    } else {
+        f.size = kDefaultTextLength;
+    }
+    return f;
+}
+
+int QueryInt(sqlite3* db, const char* sql) {
+    Statement st(db, sql);
+    return st.Step() ? static_cast<int>(st.ColumnInt(0)) : 0;
+}
+
+} // namespace
+
+std::string IndexSqlName(const std::string& table, const IndexDef& index) {
+    return (index.primary ? "pk." : "ix.") + table + "." + index.name;
+}
+
+Database::Database(std::string path) : path_(std::move(path)) {}
+
+Database::~Database() {
+    Close();
+}
+
+void Database::Configure() {
+    RegisterTextCollation(conn_.get());
+    sqlite3_extended_result_codes(conn_.get(), 1);
+    // A large page cache and memory-mapped reads keep seeks on big trees off the disk.
+    Exec(conn_.get(), "PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY; "
+                      "PRAGMA mmap_size=0;");
+}
+
+std::unique_ptr<Database> Database::Create(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        throw StoreError(3204, "Database '" + path + "' already exists.");
+    }
+    std::unique_ptr<Database> db(new Database(path));
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db->conn_.reset(raw);
+    if (rc != SQLITE_OK) {
+        throw StoreError(rc,
+                         "The file '" + path + "' cannot be created (" + sqlite3_errstr(rc) + ").");
+    }
+    db->Configure();
+    Exec(raw, "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                  "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";");
+    return db;
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        throw StoreError(kErrFileNotFound, "Could not find file '" + path + "'.");
+    }
+    std::unique_ptr<Database> db(new Database(path));
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    db->conn_.reset(raw);
+    if (rc != SQLITE_OK) {
+        throw StoreError(rc,
+                         "The file '" + path + "' cannot be opened (" + sqlite3_errstr(rc) + ").");
+    }
+    const std::string notOurs = "Unrecognized database format '" + path + "'.";
+    try {
+        db->Configure();
+        if (QueryInt(raw, "PRAGMA application_id") != kApplicationId ||
+            QueryInt(raw, "PRAGMA user_version") != kSchemaVersion) {
+            throw StoreError(kErrNotADatabase, notOurs);
+        }
+    } catch (const StoreError& e) {
+        throw StoreError(kErrNotADatabase, e.Number() == kErrNotADatabase
+                                               ? notOurs
+                                               : notOurs + " " + e.Description());
+    }
+    return db;
+}
+
+void Database::Close() {
+    for (RecordSet* rs : recordSets_) {
+        rs->Detach();
+    }
+    recordSets_.clear();
+    if (conn_ && inTransaction_) {
+        sqlite3_exec(conn_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    inTransaction_ = false;
+    conn_.reset();
+}
+
+sqlite3* Database::Handle() const {
+    if (!conn_) {
+        throw StoreError(kErrClosed, "The database is closed.");
+    }
+    return conn_.get();
+}
+
+void Database::CreateTable(const TableDef& def) {
+    std::string sql = "CREATE TABLE " + Quote(def.name) + " (";
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+        sql += (i ? ", " : "") + Quote(def.fields[i].name) + " " + DeclaredType(def.fields[i]);
+    }
+    sql += ")";
+    Execute(sql);
+    for (const IndexDef& index : def.indexes) {
+        std::string cols;
+        for (const std::string& f : index.fields) {
+            cols += (cols.empty() ? "" : ", ") + Quote(f);
+        }
+        Execute(std::string("CREATE ") + (index.unique || index.primary ? "UNIQUE " : "") +
+                "INDEX " + Quote(IndexSqlName(def.name, index)) + " ON " + Quote(def.name) + " (" +
+                cols + ")");
+    }
+}
+
+std::vector<std::string> Database::TableNames() {
+    Statement st(Handle(), "SELECT name FROM sqlite_schema WHERE type='table' ORDER BY rowid");
+    std::vector<std::string> names;
+    while (st.Step()) {
+        names.push_back(st.Column(0).AsText());
+    }
+    return names;
+}
+
+std::unique_ptr<RecordSet> Database::OpenRecordSet(const std::string& table) {
+    sqlite3* db = Handle();
+    Statement find(db, "SELECT name FROM sqlite_schema WHERE type='table' AND name=?1 "
+                       "COLLATE NOCASE");
+    find.Bind(1, Value(table));
+    if (!find.Step()) {
+        throw StoreError(kErrItemNotFound, "Table '" + table + "' is not in this database.");
+    }
+    const std::string name = find.Column(0).AsText();
+
+    std::vector<FieldDef> fields;
+    Statement info(db, "SELECT name, type FROM pragma_table_info(?1)");
+    info.Bind(1, Value(name));
+    while (info.Step()) {
+        fields.push_back(ParseField(info.Column(0).AsText(), info.Column(1).AsText()));
+    }
+
+    std::vector<IndexDef> indexes;
+    std::vector<std::vector<int>> columns;
+    Statement list(db, "SELECT name, \"unique\" FROM pragma_index_list(?1) ORDER BY name");
+    list.Bind(1, Value(name));
+    const std::string ix = "ix." + name + ".";
+    const std::string pk = "pk." + name + ".";
+    while (list.Step()) {
+        const std::string sqlName = list.Column(0).AsText();
+        const bool primary = sqlName.starts_with(pk);
+        if (!primary && !sqlName.starts_with(ix)) {
+            continue;
+        }
+        IndexDef def{sqlName.substr(ix.size()), {}, primary, list.ColumnInt(1) != 0};
+        std::vector<int> cols;
+        Statement cinfo(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
+        cinfo.Bind(1, Value(sqlName));
+        while (cinfo.Step()) {
+            def.fields.push_back(cinfo.Column(0).AsText());
+            const auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldDef& f) {
+                return text::EqualNoCase(f.name, def.fields.back());
+            });
+            cols.push_back(static_cast<int>(it - fields.begin()));
+        }
+        indexes.push_back(std::move(def));
+        columns.push_back(std::move(cols));
+    }
+    std::unique_ptr<RecordSet> rs(
+        new RecordSet(this, name, std::move(fields), std::move(indexes), std::move(columns)));
+    Attach(rs.get());
+    rs->MoveFirst();
+    return rs;
+}
+
+void Database::Attach(RecordSet* rs) {
+    recordSets_.push_back(rs);
+}
+
+void Database::Detach(RecordSet* rs) {
+    std::erase(recordSets_, rs);
+}
+
+void Database::StopReads() {
+    for (RecordSet* rs : recordSets_) {
+        rs->StopRead();
+    }
+}
+
+void Database::BeginTrans() {
+    Execute("BEGIN");
+    inTransaction_ = true;
+}
+
+void Database::CommitTrans() {
+    StopReads();
+    Execute("COMMIT");
+    inTransaction_ = false;
+}
+
+void Database::Rollback() {
+    StopReads();
+    Execute("ROLLBACK");
+    inTransaction_ = false;
+}
+
+void Database::Execute(const std::string& sql) {
+    StopReads();
+    NoteChange();
+    Exec(Handle(), sql);
+}
+
+} // namespace rw::db

@@ -1,0 +1,133 @@
+// A table record set: an index chosen by name, seeks, moves in index order, edits by field.
+#pragma once
+
+#include "db/Sqlite.h"
+#include "db/TableDef.h"
+#include "db/Value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rw::db {
+
+class Database;
+
+using Bookmark = std::int64_t;
+
+class RecordSet {
+public:
+    ~RecordSet();
+    RecordSet(const RecordSet&) = delete;
+    RecordSet& operator=(const RecordSet&) = delete;
+
+    const std::string& TableName() const { return table_; }
+    const std::vector<FieldDef>& Fields() const { return fields_; }
+    const std::vector<IndexDef>& Indexes() const { return indexes_; }
+
+    // Chooses the current index (letter case ignored) and moves to its first record.
+    void SetIndex(std::string_view name);
+    std::string CurrentIndex() const;
+
+    // Positions on the first record in index order whose key is "=" or ">=" the keys given,
+    // one per leading index field. Finding nothing sets NoMatch; it is not an error.
+    void Seek(std::string_view comparison, const std::vector<Value>& keys);
+    bool NoMatch() const { return noMatch_; }
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool Eof() const { return pos_ == Pos::Eof || pos_ == Pos::Empty; }
+    bool Bof() const { return pos_ == Pos::Bof || pos_ == Pos::Empty; }
+    // True when there is a current record to read.
+    bool HasCurrent() const { return pos_ == Pos::Row; }
+    std::int64_t RecordCount();
+
+    void AddNew();
+    void Edit();
+    // Writes the record being added or edited. After an added record the current record is
+    // unchanged; MoveToLastModified reaches the new one.
+    void Update();
+    void CancelUpdate();
+    // Deletes the current record; callers then move on (MoveNext reaches the one after it).
+    void Delete();
+    Bookmark LastModified() const;
+    void MoveToLastModified() { GotoBookmark(LastModified()); }
+
+    Bookmark GetBookmark() const;
+    void GotoBookmark(Bookmark b);
+
+    // Field access by name (letter case ignored). Reads see the record being edited while
+    // an edit is open, otherwise the current record.
+    Value Field(std::string_view name) const;
+    const Value& FieldRef(std::string_view name) const;
+    std::string Text(std::string_view name) const { return FieldRef(name).AsText(); }
+    std::int64_t Number(std::string_view name) const { return FieldRef(name).AsNumber(); }
+    bool YesNo(std::string_view name) const { return FieldRef(name).AsBool(); }
+    bool IsNull(std::string_view name) const { return FieldRef(name).IsNull(); }
+    // Writes a field of the record being added or edited, checking its type and limits.
+    void SetField(std::string_view name, const Value& v);
+
+    // Memo fields: length in characters, and a piece of it.
+    std::size_t MemoLength(std::string_view name) const;
+    std::string MemoPiece(std::string_view name, std::size_t offset, std::size_t count) const;
+
+    int FieldIndex(std::string_view name) const;
+
+private:
+    friend class Database;
+    enum class Pos { None, Empty, Bof, Eof, Row, Deleted };
+    enum class Mode { None, Edit, Add };
+    enum class Query : std::uint8_t { First, Last, After, Before, SeekEq, SeekGe, ByRowid };
+
+    RecordSet(Database* db, std::string table, std::vector<FieldDef> fields,
+              std::vector<IndexDef> indexes, std::vector<std::vector<int>> indexColumns);
+    void CheckOpen() const;
+    void Detach();
+    void StopRead();
+    Statement& Prepared(Query q, std::size_t nkeys, std::uint32_t nullMask);
+    std::string BuildSql(Query q, std::size_t nkeys, std::uint32_t nullMask) const;
+    const std::vector<int>& KeyColumns() const;
+    // Steps stmt once; on a row takes it as the current record and keeps stmt as the running
+    // read when it walks in forward (or backward) index order.
+    bool TakeRow(Statement& stmt, int direction);
+    void ReadRow(Statement& stmt);
+    bool ContinueRead(int direction);
+    void MoveFrom(int direction);
+    Value CheckedValue(const FieldDef& f, const Value& v) const;
+    const Value& CurrentValue(int field) const;
+
+    Database* db_;
+    std::string table_;
+    std::vector<FieldDef> fields_;
+    std::vector<IndexDef> indexes_;
+    std::vector<std::vector<int>> indexColumns_;
+    std::vector<int> noIndexColumns_;
+    int index_ = -1;
+
+    Pos pos_ = Pos::None;
+    std::int64_t rowid_ = 0;
+    std::vector<Value> row_;
+    bool noMatch_ = false;
+
+    Mode mode_ = Mode::None;
+    std::vector<Value> buffer_;
+    std::uint64_t dirty_ = 0;
+    std::int64_t lastModified_ = 0;
+
+    // The running read: a statement that walks on in index order from the current record,
+    // valid while nothing was written since it was stepped.
+    Statement* read_ = nullptr;
+    int readDirection_ = 0;
+    bool readBounded_ = false;
+    std::uint64_t readStamp_ = 0;
+
+    std::unordered_map<std::uint64_t, Statement> statements_;
+    std::unordered_map<std::uint64_t, Statement> writes_;
+};
+
+} // namespace rw::db

@@ -1,0 +1,125 @@
+// Table, field and index definitions of the family tree database. The names are part of the
+// stored format: every subsystem reads and writes by them.
+#include "db/Schema.h"
+
+namespace rw::db {
+
+namespace {
+constexpr FieldType L = FieldType::Long;
+constexpr FieldType I = FieldType::Integer;
+constexpr FieldType B = FieldType::YesNo;
+constexpr FieldType T = FieldType::Text;
+constexpr FieldType M = FieldType::Memo;
+} // namespace
+
+const TableDef& IndiTblDef() {
+    static const TableDef def{"IndiTbl",
+                              {{"RIN", L},
+                               {"SeqNo", L},
+                               {"GivenNames", T},
+                               {"Surname", T},
+                               {"Titl", T},
+                               {"Occu", T, 91},
+                               {"Refn", T},
+                               {"Sex", T, 1},
+                               {"BirtDate", T},
+                               {"BirtPlac", T},
+                               {"AdopDate", T},
+                               {"AdopPlac", T},
+                               {"BapmDate", T},
+                               {"BapmPlac", T},
+                               {"DeatDate", T},
+                               {"DeatPlac", T},
+                               {"DeatAge", T},
+                               {"BuriDate", T},
+                               {"BuriPlac", T}},
+                              {{"RIN", {"RIN"}, true, true}, {"Name", {"Surname", "GivenNames"}}}};
+    return def;
+}
+
+const TableDef& ChildTblDef() {
+    static const TableDef def{
+        "ChildTbl", {{"MRIN", L}, {"RIN", L}}, {{"ChildMRIN", {"MRIN"}}, {"ChildRIN", {"RIN"}}}};
+    return def;
+}
+
+const TableDef& FamTblDef() {
+    static const TableDef def{
+        "FamTbl",
+        {{"MRIN", L},
+         {"Husb", L},
+         {"Wife", L},
+         {"MarrNo", I},
+         {"MarrDate", T},
+         {"MarrPlac", T},
+         {"Div", T, 1}},
+        {{"MRIN", {"MRIN"}}, {"HRIN", {"Husb", "MarrNo"}}, {"WRIN", {"Wife", "MarrNo"}}}};
+    return def;
+}
+
+const TableDef& NotesTblDef() {
+    static const TableDef def{"NotesTbl", {{"RIN", L}, {"Notes", M}}, {{"Notes", {"RIN"}}}};
+    return def;
+}
+
+// Gen, Marr and SeqNo are 32-bit so that a register of more than 32,767 people or
+// generations does not fail; the table is rebuilt on every run, so no stored tree relies
+// on a narrower type.
+const TableDef& RegiTblDef() {
+    static const TableDef def{"RegiTbl",
+                              {{"Gen", L},
+                               {"RIN", L},
+                               {"Spouse", L},
+                               {"Marr", L},
+                               {"MarrDate", T},
+                               {"MarrPlac", T},
+                               {"Div", T, 1},
+                               {"SeqNo", L},
+                               {"MRIN", L},
+                               {"Children", B}},
+                              {{"Gen", {"Gen"}}, {"SeqNo", {"SeqNo"}}, {"RegRIN", {"RIN"}}}};
+    return def;
+}
+
+const TableDef& OptionsDef() {
+    static const TableDef def{
+        "Options",
+        {{"InclNotes", I},      {"UseBkgnd", I},      {"BkgndFile", T},    {"UseBanner", I},
+         {"BannFile", T},       {"UseTitle", I},      {"BannTitle", T},    {"BGColor", L},
+         {"FGColor", L},        {"LKColor", L},       {"ALColor", L},      {"VLColor", L},
+         {"BTColor", L},        {"BTFont", I},        {"INFont", I},       {"GNFont", I},
+         {"INColor", L},        {"GNColor", L},       {"UseURLOption", I}, {"HomeImageSel", B},
+         {"HomeTextSel", B},    {"HomeImage", T},     {"HomeText", T},     {"HomeURL", T},
+         {"UseEMailOption", I}, {"EMailImageSel", B}, {"EMailTextSel", B}, {"EMailImage", T},
+         {"EMailText", T},      {"EMailAddress", T}},
+        {}};
+    return def;
+}
+
+const TableDef& StatsTblDef() {
+    static const TableDef def{"StatsTbl", {{"DbName", T}, {"IndiCnt", L}, {"MarrCnt", L}}, {}};
+    return def;
+}
+
+const TableDef& AhnenTblDef() {
+    static const TableDef def{
+        "AhnenTbl", {{"SeqNo", L}, {"RIN", L}, {"Family", L}}, {{"Seqno", {"SeqNo"}, true, true}}};
+    return def;
+}
+
+const TableDef& IndiXRefDef() {
+    static const TableDef def{"IndiXRef", {{"Indi", L}, {"RIN", L}}, {{"IndiXRef", {"Indi"}}}};
+    return def;
+}
+
+const TableDef& FamXRefDef() {
+    static const TableDef def{"FamXRef", {{"Fam", L}, {"MRIN", L}}, {{"FamXRef", {"Fam"}}}};
+    return def;
+}
+
+std::vector<const TableDef*> AllTables() {
+    return {&IndiTblDef(), &ChildTblDef(), &FamTblDef(),   &NotesTblDef(), &RegiTblDef(),
+            &OptionsDef(), &StatsTblDef(), &AhnenTblDef(), &IndiXRefDef(), &FamXRefDef()};
+}
+
+} // namespace rw::db

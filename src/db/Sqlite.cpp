@@ -1,0 +1,88 @@
+// Thin wrappers over the SQLite C interface, turning failures into store errors.
+#include "db/Sqlite.h"
+
+#include "db/StoreError.h"
+
+namespace rw::db {
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
+    const int base = rc & 0xff;
+    std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (base == SQLITE_CONSTRAINT) {
+        throw StoreError(kErrDuplicateKey,
+                         "The changes were not successful because they would create duplicate "
+                         "values in the index, primary key, or relationship (" +
+                             message + ")");
+    }
+    if (base == SQLITE_NOTADB) {
+        throw StoreError(kErrNotADatabase, "Unrecognized database format (" + message + ")");
+    }
+    throw StoreError(rc, message);
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql) {
+    const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    if (rc != SQLITE_OK) {
+        ThrowSqlite(db, rc);
+    }
+}
+
+void Statement::Restart() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+void Statement::Bind(int index, const Value& v) {
+    int rc = SQLITE_OK;
+    if (v.IsNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else if (v.IsNumber()) {
+        rc = sqlite3_bind_int64(stmt_, index, v.AsNumber());
+    } else {
+        const std::string* s = v.TextPtr();
+        rc = sqlite3_bind_text(stmt_, index, s->data(), static_cast<int>(s->size()),
+                               SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) {
+        ThrowSqlite(sqlite3_db_handle(stmt_), rc);
+    }
+}
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    sqlite3* db = sqlite3_db_handle(stmt_);
+    sqlite3_reset(stmt_);
+    ThrowSqlite(db, rc);
+}
+
+Value Statement::Column(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_NULL:
+        return Value();
+    case SQLITE_INTEGER:
+        return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, index)));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+        const int n = sqlite3_column_bytes(stmt_, index);
+        return Value(std::string(text, static_cast<std::size_t>(n)));
+    }
+    }
+}
+
+void Exec(sqlite3* db, const std::string& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+        ThrowSqlite(db, rc);
+    }
+}
+
+} // namespace rw::db

@@ -1,0 +1,42 @@
+// The open family tree: the database file and one record set per table, shared by every
+// subsystem from OpenTables until Close.
+#pragma once
+
+#include "db/Database.h"
+#include "db/RecordSet.h"
+
+#include <memory>
+#include <string>
+
+namespace rw::db {
+
+class TreeDatabase {
+public:
+    // Opens the database at path and the ten record sets; throws StoreError on a missing
+    // file, a file that is not a database of this program, or a missing table.
+    void OpenTables(const std::string& path);
+    void Close();
+    bool IsOpen() const { return database_ != nullptr; }
+
+    Database& Db() { return *database_; }
+    std::string DatabasePath;
+
+    std::unique_ptr<RecordSet> FamTbl;
+    std::unique_ptr<RecordSet> IndiTbl;
+    std::unique_ptr<RecordSet> NotesTbl;
+    std::unique_ptr<RecordSet> ChildTbl;
+    std::unique_ptr<RecordSet> RegiTbl;
+    std::unique_ptr<RecordSet> Options;
+    std::unique_ptr<RecordSet> StatsTbl;
+    std::unique_ptr<RecordSet> AhnenTbl;
+    std::unique_ptr<RecordSet> IndiXRef;
+    std::unique_ptr<RecordSet> FamXRef;
+
+    ~TreeDatabase() { Close(); }
+
+private:
+    void OpenRecordSets(Database& database);
+    std::unique_ptr<Database> database_;
+};
+
+} // namespace rw::db

@@ -1,0 +1,12 @@
+// Colour values (red + 256 × green + 65536 × blue) as HTML colour text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rw {
+
+// "#RRGGBB" for a colour value.
+std::string HtmlColor(std::int64_t color);
+
+} // namespace rw

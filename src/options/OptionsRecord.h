@@ -1,0 +1,25 @@
+// The stored options row: its defaults at creation, loading into and saving from the live
+// options.
+#pragma once
+
+#include "options/HtmlOptions.h"
+
+namespace rw::db {
+class RecordSet;
+}
+
+namespace rw {
+
+// Adds the one Options row with the defaults of a new database and writes it.
+void WriteDefaultOptions(db::RecordSet& options);
+// Loads the current Options row into the live options: a text field only when its Use
+// flag is 1 (BannTitle, BannFile, BkgndFile, HomeURL, EMailAddress); no value loads as "".
+void LoadOptions(const db::RecordSet& options, HtmlOptions& live);
+// Saves the live options into the current Options row: every flag, colour, size step and
+// choice; a text field only when its live text is not empty.
+void SaveOptions(const HtmlOptions& live, db::RecordSet& options);
+// The start person of a new run: the first individual in name order (caption from
+// FormatName, tag its RIN); an empty IndiTbl leaves the caption empty and the tag 0.
+void LoadStartPerson(db::RecordSet& indiTbl, HtmlOptions& live);
+
+} // namespace rw

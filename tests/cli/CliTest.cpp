@@ -1,0 +1,76 @@
+// rootweave-cli end to end through its built path: exit statuses, outputs, refusals.
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using namespace rw::test;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const TempDir& dir, const std::string& args) {
+    const std::string out = dir.File("stdout.txt");
+    const std::string err = dir.File("stderr.txt");
+    const std::string cmd =
+        std::string("'") + RW_CLI_PATH + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+}
+
+TEST(Cli, NewThenStats) {
+    TempDir dir;
+    const std::string db = dir.File("family tree.rwdb");
+    CliRun r = RunCli(dir, "new '" + db + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunCli(dir, "stats '" + db + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Database: \nIndividuals: 0\nFamilies: 0\n");
+}
+
+TEST(Cli, NewRefusesAnExistingFileUnlessForced) {
+    TempDir dir;
+    const std::string db = dir.File("t.rwdb");
+    WriteFile(db, "precious");
+    CliRun r = RunCli(dir, "new " + db);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Already Exists"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(db), "precious");
+    r = RunCli(dir, "new --force " + db);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(RunCli(dir, "stats " + db).status, 0);
+}
+
+TEST(Cli, FailuresAndUsage) {
+    TempDir dir;
+    WriteFile(dir.File("letter.rwdb"), "Dear Ann,");
+    const struct {
+        std::string args;
+        int status;
+        std::string errPart;
+    } cases[] = {
+        {"stats " + dir.File("missing.rwdb"), 2, "Database does not exist"},
+        {"stats " + dir.File("letter.rwdb"), 2, "Database does not exist"},
+        {"new " + dir.File("no/such/dir.rwdb"), 2, "While Creating Main Database"},
+        {"", 1, ""},
+        {"frobnicate", 1, ""},
+        {"stats", 1, ""},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = RunCli(dir, c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args << "\n" << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing.rwdb")));
+    const CliRun help = RunCli(dir, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("stats"), std::string::npos);
+}
+
+} // namespace

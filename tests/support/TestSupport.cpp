@@ -1,0 +1,64 @@
+// Helpers every test shares.
+#include "support/TestSupport.h"
+
+#include "db/CreateFiles.h"
+
+#include <fstream>
+#include <random>
+
+namespace rw::test {
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("rootweave-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void ScriptedPrompter::Message(MessageIcon icon, std::string_view title, std::string_view text) {
+    messages.push_back({icon, std::string(title), std::string(text)});
+}
+
+bool ScriptedPrompter::AskYesNo(std::string_view title, std::string_view text) {
+    questions.push_back(std::string(title) + ": " + std::string(text));
+    if (answers_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << title << ": " << text;
+        return false;
+    }
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+void MakeDatabase(const std::string& path) {
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    NullPump pump;
+    ASSERT_EQ(db::CreateFiles(path, {prompter, progress, pump}), db::CreateOutcome::Created);
+    ASSERT_TRUE(prompter.messages.empty());
+}
+
+std::optional<std::string> SharedDataFile(const std::string& name) {
+    const std::filesystem::path p = std::filesystem::path(RW_SHARED_DATA_DIR) / name;
+    if (!std::filesystem::exists(p)) {
+        return std::nullopt;
+    }
+    return p.string();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+} // namespace rw::test

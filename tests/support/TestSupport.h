@@ -1,0 +1,89 @@
+// Helpers every test shares: a temporary directory, a scripted prompter, fresh databases.
+#pragma once
+
+#include "app/Interaction.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rw::test {
+
+// A directory of its own for each test, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct ShownMessage {
+    MessageIcon icon;
+    std::string title;
+    std::string text;
+};
+
+// Records every message; answers questions from a script and fails the test on a question
+// it has no answer for.
+class ScriptedPrompter : public Prompter {
+public:
+    void Message(MessageIcon icon, std::string_view title, std::string_view text) override;
+    bool AskYesNo(std::string_view title, std::string_view text) override;
+    void Answer(bool yes) { answers_.push_back(yes); }
+
+    std::vector<ShownMessage> messages;
+    std::vector<std::string> questions;
+
+private:
+    std::deque<bool> answers_;
+};
+
+// Records the progress it is given.
+class RecordingProgress : public ProgressSink {
+public:
+    void SetText(std::string_view text) override { texts.emplace_back(text); }
+    void SetRange(std::int64_t minimum, std::int64_t maximum) override {
+        rangeMin = minimum;
+        rangeMax = maximum;
+    }
+    void SetValue(std::int64_t value) override { values.push_back(value); }
+
+    std::vector<std::string> texts;
+    std::vector<std::int64_t> values;
+    std::int64_t rangeMin = 0;
+    std::int64_t rangeMax = 0;
+};
+
+// A pump that runs a callback at each call (a Cancel click, for example).
+class ScriptedPump : public EventPump {
+public:
+    void ProcessEvents() override {
+        ++calls;
+        if (onPump) {
+            onPump(calls);
+        }
+    }
+    int calls = 0;
+    std::function<void(int)> onPump;
+};
+
+// Makes a new family tree database at path with the real creation steps.
+void MakeDatabase(const std::string& path);
+
+// Path of a file of the shared public GEDCOM data, or nothing when it is absent (a test then
+// skips itself, so a fresh clone without ../shared still passes).
+std::optional<std::string> SharedDataFile(const std::string& name);
+
+// The whole content of a file.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+
+} // namespace rw::test
