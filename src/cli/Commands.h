@@ -16,7 +16,8 @@ struct CommandResult {
 };
 
 const char* Version();
-// Registers every subcommand on app; the one that runs puts its exit status in result.
-void AddCommands(CLI::App& app, CommandResult& result);
+// Each group registers its subcommands on app; the one that runs puts its exit status in
+// result.
+void AddDatabaseCommands(CLI::App& app, CommandResult& result);
 
 } // namespace rw::cli

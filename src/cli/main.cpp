@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("rootweave-cli ") + rw::cli::Version());
     rw::cli::CommandResult result;
-    rw::cli::AddCommands(app, result);
+    rw::cli::AddDatabaseCommands(app, result);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

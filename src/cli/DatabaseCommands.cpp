@@ -1,4 +1,4 @@
-// rootweave-cli subcommands: each parses its arguments, runs an engine, sets the exit status.
+// rootweave-cli's database commands: new and stats.
 #include "cli/Commands.h"
 
 #include "app/Interaction.h"
@@ -69,7 +69,7 @@ const char* Version() {
     return VersionText.data();
 }
 
-void AddCommands(CLI::App& app, CommandResult& result) {
+void AddDatabaseCommands(CLI::App& app, CommandResult& result) {
     auto paths = std::make_shared<Paths>();
 
     CLI::App* create = app.add_subcommand("new", "Create a new family tree database");
