@@ -64,6 +64,24 @@ void BM_SeekByRin(benchmark::State& state) {
 }
 BENCHMARK(BM_SeekByRin);
 
+// Seeks that follow the tree's numbering, as a report walking families does: nearby pages.
+void BM_SeekByRinNearby(benchmark::State& state) {
+    rw::db::RecordSet& indi = *Tree().IndiTbl;
+    indi.SetIndex("RIN");
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> step(1, 40);
+    int rin = 1;
+    for (auto _ : state) {
+        rin += step(rng);
+        if (rin > kIndividuals) {
+            rin = 1;
+        }
+        indi.Seek("=", {rin});
+        benchmark::DoNotOptimize(indi.Number("RIN"));
+    }
+}
+BENCHMARK(BM_SeekByRinNearby);
+
 void BM_SeekGeOnName(benchmark::State& state) {
     rw::db::RecordSet& indi = *Tree().IndiTbl;
     indi.SetIndex("Name");

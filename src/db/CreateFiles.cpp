@@ -2,6 +2,7 @@
 // rows of Options and StatsTbl.
 #include "db/CreateFiles.h"
 
+#include "app/TextProcs.h"
 #include "db/Database.h"
 #include "db/RecordSet.h"
 #include "db/Schema.h"
@@ -71,6 +72,7 @@ std::vector<Step> CreationSteps() {
 
 CreateOutcome CreateFiles(const std::string& databasePath, Interaction ui) {
     const std::vector<Step> steps = CreationSteps();
+    ui.progress.SetText("Creating " + ShortenPath(databasePath));
     ui.progress.SetRange(0, static_cast<std::int64_t>(steps.size()) + 1);
     ui.pump.ProcessEvents();
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -21,6 +21,7 @@ TEST(CreateFiles, RunsElevenProgressValuesAndPumpsAfterEachStep) {
     RecordingProgress progress;
     ScriptedPump pump;
     ASSERT_EQ(CreateFiles(dir.File("a.rwdb"), {prompter, progress, pump}), CreateOutcome::Created);
+    EXPECT_EQ(progress.texts, std::vector<std::string>{"Creating " + dir.File("a.rwdb")});
     EXPECT_EQ(progress.rangeMin, 0);
     EXPECT_EQ(progress.rangeMax, 11);
     EXPECT_EQ(progress.values, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
