@@ -19,5 +19,6 @@ const char* Version();
 // Each group registers its subcommands on app; the one that runs puts its exit status in
 // result.
 void AddDatabaseCommands(CLI::App& app, CommandResult& result);
+void AddReportCommands(CLI::App& app, CommandResult& result);
 
 } // namespace rw::cli

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("rootweave-cli ") + rw::cli::Version());
     rw::cli::CommandResult result;
     rw::cli::AddDatabaseCommands(app, result);
+    rw::cli::AddReportCommands(app, result);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

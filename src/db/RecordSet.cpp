@@ -98,11 +98,18 @@ int RecordSet::FieldIndex(std::string_view name) const {
 }
 
 void RecordSet::SetIndex(std::string_view name) {
+    SelectIndex(name);
+    MoveFirst();
+}
+
+void RecordSet::SelectIndex(std::string_view name) {
     CheckOpen();
     for (std::size_t i = 0; i < indexes_.size(); ++i) {
         if (text::EqualNoCase(indexes_[i].name, name)) {
-            index_ = static_cast<int>(i);
-            MoveFirst();
+            if (index_ != static_cast<int>(i)) {
+                index_ = static_cast<int>(i);
+                StopRead(); // the running read follows the old order
+            }
             return;
         }
     }

@@ -30,6 +30,9 @@ public:
 
     // Chooses the current index (letter case ignored) and moves to its first record.
     void SetIndex(std::string_view name);
+    // Chooses the current index and keeps the current record: moves go on from it in the
+    // new order.
+    void SelectIndex(std::string_view name);
     std::string CurrentIndex() const;
 
     // Positions on the first record in index order whose key is "=" or ">=" the keys given,

@@ -6,7 +6,7 @@
 
 namespace rw {
 
-// "#RRGGBB" for a colour value.
+// "#RRGGBB" for a colour value; the empty text for a value outside 0..16777215.
 std::string HtmlColor(std::int64_t color);
 
 } // namespace rw

@@ -1,0 +1,214 @@
+// rootweave-cli's report commands: generate (one report run) and options (show or set the
+// stored options).
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include "app/LongDate.h"
+#include "cli/CliInteraction.h"
+#include "cli/Commands.h"
+#include "db/StoreError.h"
+#include "db/TreeDatabase.h"
+#include "html/ReportDriver.h"
+#include "html/ReportRun.h"
+#include "options/OptionChecks.h"
+#include "options/OptionsRecord.h"
+#include "options/ReportChoice.h"
+#include "options/StoredOptionFields.h"
+
+namespace rw::cli {
+
+namespace {
+
+struct GenerateArgs {
+    std::string database;
+    ReportType report = ReportType::None;
+    std::string dir;
+    std::optional<long> start;
+    std::optional<std::string> prefix;
+    std::optional<std::string> ext;
+    std::optional<long> perFile;
+    bool newPage = false;
+    std::optional<bool> notes;
+    std::optional<bool> surnames;
+    bool gendex = false;
+    std::optional<std::string> omitAfter;
+    bool noUpdateDate = false;
+    std::optional<std::string> date;
+    std::optional<std::string> title;
+};
+
+// Opens the tree; on failure shows "Database does not exist" as Open does.
+bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter) {
+    try {
+        tree.OpenTables(path);
+        return true;
+    } catch (const db::StoreError& e) {
+        prompter.Message(MessageIcon::Exclamation, "Open Database",
+                         "Database does not exist" + std::string(LineBreak) + e.Description());
+        return false;
+    }
+}
+
+// The live options a newly opened options dialog holds: the stored row and the run-only
+// options at their initial values, with the first individual in name order as start person.
+HtmlOptions NewDialogOptions(db::TreeDatabase& tree) {
+    HtmlOptions o = InitialHtmlOptions();
+    tree.Options->MoveFirst();
+    LoadOptions(*tree.Options, o);
+    LoadStartPerson(*tree.IndiTbl, o);
+    return o;
+}
+
+int Generate(const GenerateArgs& a) {
+    StderrPrompter prompter;
+    db::TreeDatabase tree;
+    if (!OpenTree(tree, a.database, prompter)) {
+        return kExitFailed;
+    }
+    try {
+        HtmlOptions o = NewDialogOptions(tree);
+        ChooseReportType(o, a.report);
+        if (a.start) {
+            if (!html::FindIndividual(*tree.IndiTbl, *a.start)) {
+                prompter.Message(MessageIcon::Exclamation, "Choose Individual",
+                                 "There is no individual with RIN " + std::to_string(*a.start));
+                return kExitFailed;
+            }
+            ChooseStartPerson(o, *tree.IndiTbl);
+        }
+        if (a.title) {
+            o.BannTitle = *a.title;
+        }
+        o.DirName = a.dir;
+        if (a.prefix) {
+            o.FilePrefix = *a.prefix;
+        }
+        if (a.ext) {
+            o.FileExtension = *a.ext;
+        }
+        if (a.perFile) {
+            o.FileMax = std::to_string(*a.perFile);
+        }
+        o.NewPage = o.NewPage || a.newPage;
+        if (a.notes) {
+            o.InclNotes = *a.notes;
+        }
+        if (a.surnames) {
+            o.GenSurnameList = *a.surnames;
+        }
+        o.GENDEXList = o.GENDEXList || a.gendex;
+        if (a.omitAfter) {
+            o.OmitDates = true;
+            o.AftYear = *a.omitAfter;
+        }
+        if (a.noUpdateDate) {
+            o.IncludeDate = false;
+        }
+        const bool optionsOk = OptionsValid(o, prompter);
+        if (!optionsOk || !RunChecks(o, prompter)) {
+            return kExitFailed;
+        }
+        if (o.RepType != ReportType::FamilyGroupRecords) {
+            html::FindIndividual(*tree.IndiTbl, o.StartRIN);
+        }
+        StderrProgress progress;
+        NullPump pump;
+        const html::ReportOutcome outcome = html::GenerateReport(
+            tree, o, {prompter, progress, pump}, a.date ? *a.date : LongDateText());
+        if (!outcome.completed) {
+            return kExitFailed;
+        }
+        std::cout << "First page: " << o.DirName << "/" << outcome.firstPage << std::endl;
+    } catch (const db::StoreError& e) {
+        prompter.Message(MessageIcon::Critical, "Generate HTML",
+                         "Error " + std::to_string(e.Number()) + " has occurred" +
+                             std::string(LineBreak) + e.Description());
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
+int Options(const std::string& database, const std::vector<std::string>& settings) {
+    StderrPrompter prompter;
+    db::TreeDatabase tree;
+    if (!OpenTree(tree, database, prompter)) {
+        return kExitFailed;
+    }
+    db::RecordSet& row = *tree.Options;
+    row.MoveFirst();
+    if (settings.empty()) {
+        for (const std::string& name : StoredOptionNames()) {
+            std::cout << name << "=" << row.Text(name) << "\n";
+        }
+        return kExitDone;
+    }
+    HtmlOptions o = InitialHtmlOptions();
+    LoadOptions(row, o);
+    for (const std::string& setting : settings) {
+        const auto eq = setting.find('=');
+        std::string error;
+        if (eq == std::string::npos) {
+            error = "\"" + setting + "\" is not NAME=VALUE";
+        }
+        if (!error.empty() ||
+            !SetStoredOption(o, setting.substr(0, eq), setting.substr(eq + 1), error)) {
+            prompter.Message(MessageIcon::Exclamation, "HTML Output Options", error);
+            return kExitUsage;
+        }
+    }
+    if (!OptionsValid(o, prompter)) {
+        return kExitFailed;
+    }
+    try {
+        SaveOptions(o, row);
+    } catch (const db::StoreError& e) {
+        prompter.Message(MessageIcon::Critical, "HTML Output Options", e.Description());
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
+} // namespace
+
+void AddReportCommands(CLI::App& app, CommandResult& result) {
+    auto a = std::make_shared<GenerateArgs>();
+    CLI::App* gen = app.add_subcommand("generate", "Generate the HTML pages of one report");
+    gen->add_option("DB", a->database, "Database file")->required();
+    const std::map<std::string, ReportType> reports = {
+        {"descendancy", ReportType::DescendancyList},
+        {"register", ReportType::ModifiedRegister},
+        {"family", ReportType::FamilyGroupRecords},
+        {"ahnentafel", ReportType::Ahnentafel}};
+    gen->add_option("--report", a->report, "descendancy, register, family or ahnentafel")
+        ->required()
+        ->transform(CLI::CheckedTransformer(reports, CLI::ignore_case));
+    gen->add_option("--dir", a->dir, "Directory the pages are written into")->required();
+    gen->add_option("--start", a->start, "RIN of the start person (default: the first in name order)");
+    gen->add_option("--prefix", a->prefix, "First letters of the page file names");
+    gen->add_option("--ext", a->ext, "Page file extension")->check(CLI::IsMember({"html", "htm"}));
+    gen->add_option("--per-file", a->perFile, "Individuals per page (family group records)");
+    gen->add_flag("--new-page", a->newPage, "One page per generation (register)");
+    gen->add_flag("--notes,!--no-notes", a->notes, "Include the notes");
+    gen->add_flag("--surnames,!--no-surnames", a->surnames,
+                  "Write the surname list and name index (family group records)");
+    gen->add_flag("--gendex", a->gendex, "Write gendex.txt (family group records)");
+    gen->add_option("--omit-dates-after", a->omitAfter,
+                    "Leave out the dates of people born after this year");
+    gen->add_flag("--no-update-date", a->noUpdateDate, "No update date in the page foot");
+    gen->add_option("--date", a->date, "The update date text (default: today, long form)");
+    gen->add_option("--title", a->title, "The banner title");
+    gen->callback([a, &result] { result.status = Generate(*a); });
+
+    auto db = std::make_shared<std::string>();
+    auto settings = std::make_shared<std::vector<std::string>>();
+    CLI::App* opts = app.add_subcommand(
+        "options", "Show the stored options, or set them (NAME=VALUE, checked before saving)");
+    opts->add_option("DB", *db, "Database file")->required();
+    opts->add_option("SETTINGS", *settings, "NAME=VALUE pairs (Yes/No fields take 1/0)");
+    opts->callback([db, settings, &result] { result.status = Options(*db, *settings); });
+}
+
+} // namespace rw::cli

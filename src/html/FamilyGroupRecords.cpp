@@ -1,0 +1,236 @@
+// The family group records report.
+#include "html/FamilyGroupRecords.h"
+
+#include "app/Dates.h"
+#include "app/TextProcs.h"
+#include "html/Gendex.h"
+#include "html/HtmlText.h"
+#include "html/Sentences.h"
+#include "html/SurnameList.h"
+#include "text/Utf8.h"
+
+namespace rw::html {
+
+namespace {
+
+using text::TrimBlanks;
+
+// "<A HREF='page#I<RIN>'>name</A>" for the current row of people.
+std::string Link(ReportRun& run, const db::RecordSet& p) {
+    return "<A HREF='" + run.pages.WhichFile(static_cast<long>(p.Number("SeqNo"))) + "#I" +
+           p.Text("RIN") + "'>" + PageName(p) + "</A>";
+}
+
+void FamRepIndiPrint(ReportRun& run, const db::RecordSet& indi, bool firstInFile) {
+    PageWriter& w = run.pages;
+    if (!firstInFile) {
+        w.WriteHTMLLine("<BR>");
+        w.WriteHTMLLine("<HR>");
+    }
+    w.WriteHTMLLine("<A NAME='I" + indi.Text("RIN") + "'></A>");
+    w.WriteHTMLLine("<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
+                    "' COLOR=" + run.options.INColorText() + ">" + PageName(indi) + "</FONT>");
+    w.WriteHTMLLine("<P>");
+    FamRecDatePlace(run, indi, "Born.........: ", indi.Text("BirtDate"), indi.Text("BirtPlac"));
+    FamRecDatePlace(run, indi, "Christeneded.: ", indi.Text("BapmDate"), indi.Text("BapmPlac"));
+    FamRecDatePlace(run, indi, "Died.........: ", indi.Text("DeatDate"), indi.Text("DeatPlac"));
+    FamRecDatePlace(run, indi, "Buried.......: ", indi.Text("BuriDate"), indi.Text("BuriPlac"));
+    if (const std::string occu = PageText(indi, "Occu"); !occu.empty()) {
+        w.WriteHTMLLine("<I>Occupation...:</I>" + occu + "<BR>");
+    }
+    if (const std::string refn = PageText(indi, "Refn"); !refn.empty()) {
+        w.WriteHTMLLine("<I>Reference...:</I>" + refn + "<BR>");
+    }
+}
+
+void FamRepParentsPrint(ReportRun& run, const db::RecordSet& indi) {
+    run.pages.WriteHTMLLine("<P>");
+    db::RecordSet& child = *run.tree.ChildTbl;
+    db::RecordSet& fam = *run.tree.FamTbl;
+    child.SelectIndex("ChildRIN");
+    child.Seek("=", {indi.Number("RIN")});
+    if (child.NoMatch()) {
+        return;
+    }
+    fam.SelectIndex("MRIN");
+    fam.Seek("=", {child.Number("MRIN")});
+    if (fam.NoMatch()) {
+        return;
+    }
+    db::RecordSet& people = run.People();
+    if (FindIndividual(people, fam.Number("Husb"))) {
+        run.pages.WriteHTMLLine("<I>Father..: </I>" + Link(run, people) + "<BR>");
+    }
+    if (FindIndividual(people, fam.Number("Wife"))) {
+        run.pages.WriteHTMLLine("<I>Mother..: </I>" + Link(run, people) + "<BR>");
+    }
+}
+
+void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordSet& fam,
+                       bool male) {
+    PageWriter& w = run.pages;
+    w.WriteHTMLLine("<P>");
+    w.WriteHTMLLine("<U><I>Family </I>(" + fam.Text("MarrNo") + ")</U>");
+    w.WriteHTMLLine("<P>");
+    db::RecordSet& people = run.People();
+    const std::string spouse = FindIndividual(people, fam.Number(male ? "Wife" : "Husb"))
+                                   ? Link(run, people)
+                                   : "UNKNOWN";
+    w.WriteHTMLLine("<I>Spouse..: </I>" + spouse + "<BR>");
+    FamRecDatePlace(run, indi, "Married.: ", fam.Text("MarrDate"), fam.Text("MarrPlac"));
+    if (TrimBlanks(fam.Text("Div")) == "Y") {
+        w.WriteHTMLLine("<I>   Divorced: </I>" + fam.Text("Div") + "<BR>");
+    }
+    db::RecordSet& child = *run.tree.ChildTbl;
+    child.SelectIndex("ChildMRIN");
+    const std::int64_t mrin = fam.Number("MRIN");
+    child.Seek("=", {mrin});
+    if (!child.NoMatch()) {
+        w.WriteHTMLLine("<P><UL>");
+        for (; !child.Eof() && child.Number("MRIN") == mrin; child.MoveNext()) {
+            // A child link naming no stored individual still gets its list item.
+            if (!FindIndividual(people, child.Number("RIN"))) {
+                w.WriteHTMLLine("<LI>UNKNOWN");
+                continue;
+            }
+            const bool withheld =
+                run.options.OmitDates && WithholdDates(people, run.options);
+            const std::string dates = withheld ? std::string()
+                                               : "(" + PageText(people, "BirtDate") + "  - " +
+                                                     PageText(people, "DeatDate") + ")";
+            w.WriteHTMLLine("<LI>" + Link(run, people) + " " + dates);
+        }
+    }
+    w.WriteHTMLLine("</UL><P><BR>");
+}
+
+void FamRepNotesPrint(ReportRun& run, const db::RecordSet& indi) {
+    db::RecordSet& notes = *run.tree.NotesTbl;
+    notes.SelectIndex("Notes");
+    notes.Seek("=", {indi.Number("RIN")});
+    if (notes.NoMatch()) {
+        return;
+    }
+    run.pages.WriteHTMLLine("<P><U><I>Notes</I></U><P>");
+    for (const std::string& line : CutNoteLines(notes.Text("Notes"))) {
+        run.pages.WriteHTMLLine(EscapeHtml(line) + "<BR>");
+    }
+}
+
+void ClosingLinks(ReportRun& run) {
+    if (!run.options.GenSurnameList) {
+        return;
+    }
+    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.IndexPage() +
+                            "'>Name Index</A></CENTER>");
+    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.SurnamePage() +
+                            "'>Surname List</A></CENTER>");
+}
+
+} // namespace
+
+std::vector<std::string> CutNoteLines(std::string_view notes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0; // byte offset of the next piece
+    while (start < notes.size()) {
+        const std::string_view rest = notes.substr(start);
+        std::string_view piece = text::CharSlice(rest, 0, 81);
+        if (const auto crlf = piece.find("\r\n"); crlf != std::string_view::npos) {
+            piece = piece.substr(0, crlf + 2);
+        } else if (piece.size() < rest.size()) {
+            // Break after the last space that fits; a word longer than a line is cut hard.
+            const auto space = piece.find_last_of(' ');
+            if (space != std::string_view::npos) {
+                piece = piece.substr(0, space + 1);
+            }
+        }
+        std::string_view line = piece;
+        if (line.ends_with("\r\n")) {
+            line.remove_suffix(2);
+        }
+        lines.emplace_back(TrimBlanks(line));
+        start += piece.size();
+    }
+    return lines;
+}
+
+bool FamReportList(ReportRun& run) {
+    HtmlOptions& o = run.options;
+    PageWriter& w = run.pages;
+    db::RecordSet& indi = *run.tree.IndiTbl;
+    const std::int64_t n = indi.RecordCount();
+    if (w.FileMax() <= 0) {
+        throw PageError("\"Individuals Per File\" must be a whole number greater than 0, not \"" +
+                        o.FileMax + "\".");
+    }
+    if (n > 0 && w.FileMax() > n) {
+        o.FileMax = std::to_string(n);
+    }
+    const long fileMax = w.FileMax();
+    w.cHead = "Family Group Records";
+    long page = 1;
+    w.OpenPage(w.PageName(page));
+    run.ShowCreating();
+    w.HtmlHead();
+
+    run.ui.progress.SetText("Initializing...");
+    long seqNo = 0;
+    for (indi.SetIndex("RIN"); !indi.Eof(); indi.MoveNext()) {
+        if (run.CheckCancel()) {
+            w.AbandonPage();
+            return false;
+        }
+        indi.Edit();
+        indi.SetField("SeqNo", ++seqNo);
+        indi.Update();
+    }
+
+    run.ShowCreating();
+    long onPage = 0;
+    bool first = true;
+    db::RecordSet& fam = *run.tree.FamTbl;
+    for (indi.MoveFirst(); !indi.Eof(); indi.MoveNext()) {
+        if (++onPage > fileMax) {
+            ClosingLinks(run);
+            w.HtmlFoot();
+            w.ClosePage();
+            w.OpenPage(w.PageName(++page));
+            run.ShowCreating();
+            onPage = 1;
+            w.HtmlHead();
+            first = true;
+        }
+        if (run.CheckCancel()) {
+            w.AbandonPage();
+            return false;
+        }
+        FamRepIndiPrint(run, indi, first);
+        first = false;
+        FamRepParentsPrint(run, indi);
+        const bool male = TrimBlanks(indi.Text("Sex")) == "M";
+        const std::int64_t rin = indi.Number("RIN");
+        const char* spouseField = male ? "Husb" : "Wife";
+        fam.SelectIndex(male ? "HRIN" : "WRIN");
+        fam.Seek(">=", {rin, 1});
+        for (; !fam.NoMatch() && !fam.Eof() && fam.Number(spouseField) == rin; fam.MoveNext()) {
+            FamRepFamilyPrint(run, indi, fam, male);
+        }
+        if (o.InclNotes) {
+            FamRepNotesPrint(run, indi);
+        }
+    }
+    ClosingLinks(run);
+    w.HtmlFoot();
+    w.ClosePage();
+
+    bool completed = true;
+    if (o.GenSurnameList) {
+        completed = FamReportSurnameList(run);
+    }
+    if (o.GENDEXList) {
+        completed = DoGENDEXList(run) && completed;
+    }
+    return completed;
+}
+
+} // namespace rw::html

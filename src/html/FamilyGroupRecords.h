@@ -1,0 +1,17 @@
+// The family group records report: one section per individual in RIN order, spread over
+// pages of FileMax individuals, then the surname list, name index and GENDEX file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "html/ReportRun.h"
+
+namespace rw::html {
+
+// Runs the whole report; false when it was cancelled.
+bool FamReportList(ReportRun& run);
+// The note of an individual cut into page lines of at most 81 characters.
+std::vector<std::string> CutNoteLines(std::string_view notes);
+
+} // namespace rw::html

@@ -1,0 +1,188 @@
+// The page writer: file names, head, footer and the lines between.
+#include "html/PageWriter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "app/Dates.h"
+#include "app/Interaction.h"
+#include "app/TextProcs.h"
+#include "html/HtmlText.h"
+#include "text/Utf8.h"
+
+namespace rw::html {
+
+using text::TrimBlanks;
+
+namespace {
+constexpr std::size_t kFlushSize = 1 << 16;
+
+std::string PageNumber(long n) { return n > 9999 ? std::to_string(n) : ZeroPad(n, 4); }
+} // namespace
+
+LinkText SplitLinkText(std::string_view text) {
+    const auto p = text.find('<');
+    const auto q = text.find('>');
+    if (p == std::string_view::npos || q == std::string_view::npos) {
+        return {std::string(text), "", ""};
+    }
+    LinkText t;
+    t.before = std::string(text.substr(0, p));
+    t.after = std::string(text.substr(q + 1));
+    t.link = p < q ? std::string(text.substr(p + 1, q - p - 1)) : std::string();
+    return t;
+}
+
+PageWriter::PageWriter(const HtmlOptions& options, std::string updateDate)
+    : o_(options), updateDate_(std::move(updateDate)) {}
+
+PageWriter::~PageWriter() { AbandonPage(); }
+
+std::string PageWriter::PageName(long n) const {
+    return std::string(TrimBlanks(o_.FilePrefix)) + PageNumber(n) + "." + o_.FileExtension;
+}
+
+std::string PageWriter::SurnamePage() const {
+    return std::string(TrimBlanks(o_.FilePrefix)) + "surn." + o_.FileExtension;
+}
+
+std::string PageWriter::IndexPage() const {
+    return std::string(TrimBlanks(o_.FilePrefix)) + "indx." + o_.FileExtension;
+}
+
+long PageWriter::FileMax() const { return LeadingNumber(o_.FileMax); }
+
+std::string PageWriter::WhichFile(long indiNo) const {
+    const long m = FileMax();
+    const long k = m > 0 ? (indiNo + m - 1) / m : 0;
+    return PageName(k);
+}
+
+std::string PageWriter::PathOf(std::string_view fileName) const {
+    std::string path = o_.DirName;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path + std::string(fileName);
+}
+
+void PageWriter::OpenPage(std::string_view fileName) {
+    AbandonPage();
+    outputPath_ = PathOf(fileName);
+    file_ = std::fopen(outputPath_.c_str(), "wb");
+    if (file_ == nullptr) {
+        throw PageError("The page " + outputPath_ + " cannot be created: " +
+                        std::strerror(errno));
+    }
+    buffer_.clear();
+}
+
+void PageWriter::Flush() {
+    if (file_ != nullptr && !buffer_.empty()) {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+        buffer_.clear();
+    }
+}
+
+void PageWriter::WriteHTMLLine(std::string_view line) {
+    if (TrimBlanks(line).empty() || file_ == nullptr) {
+        return;
+    }
+    AppendAscii(buffer_, line);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kFlushSize) {
+        Flush();
+    }
+}
+
+void PageWriter::ClosePage() {
+    if (file_ == nullptr) {
+        return;
+    }
+    Flush();
+    const bool failed = std::ferror(file_) != 0;
+    const bool closeFailed = std::fclose(file_) != 0;
+    file_ = nullptr;
+    if (failed || closeFailed) {
+        throw PageError("The page " + outputPath_ + " could not be written completely.");
+    }
+}
+
+void PageWriter::AbandonPage() {
+    if (file_ != nullptr) {
+        Flush();
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+void PageWriter::HtmlHead() {
+    WriteHTMLLine("<!-- This document created by Rootweave v" + std::string(VersionText) +
+                  "-->");
+    WriteHTMLLine("<!-- DOCTYPE HTML PUBLIC -//W3//DTD HTML 3.2//EN-->");
+    WriteHTMLLine("<HTML>");
+    WriteHTMLLine("<HEAD>");
+    WriteHTMLLine(" <TITLE>" + cHead + "</TITLE>");
+    WriteHTMLLine("<META NAME='keywords' CONTENT='Rootweave, GEDCOM to HTML, Genealogy, "
+                  "Quillhaven'>");
+    WriteHTMLLine("</HEAD>");
+    const std::string colours = " TEXT=" + o_.FGColorText() + " LINK=" + o_.LKColorText() +
+                                " ALINK=" + o_.ALColorText() + " VLINK=" + o_.VLColorText() +
+                                ">";
+    if (o_.BkgndFile.empty()) {
+        WriteHTMLLine("<BODY BGCOLOR=" + o_.BGColorText() + colours);
+    } else {
+        WriteHTMLLine("<BODY BACKGROUND='" + o_.BkgndFile + "'" + colours);
+    }
+    if (o_.UseBanner) {
+        WriteHTMLLine("<CENTER><IMG SRC='" + o_.BannFile + "'></CENTER>");
+        WriteHTMLLine("<BR>");
+    }
+    if (o_.UseTitle) {
+        const std::string font =
+            o_.BTFont <= 0 ? "<FONT COLOR=" + o_.BTColorText() + ">"
+                           : "<FONT SIZE='+" + std::to_string(o_.BTFont) +
+                                 "' COLOR=" + o_.BTColorText() + ">";
+        WriteHTMLLine("<CENTER>" + font + ReportTitle + "</FONT></CENTER>");
+        WriteHTMLLine("<HR>");
+    }
+}
+
+void PageWriter::HtmlFoot() {
+    if (o_.UseURLOption) {
+        WriteHTMLLine("<BR><BR>");
+        if (o_.HomeImageSel) {
+            WriteHTMLLine("<CENTER><A HREF='" + std::string(TrimBlanks(o_.HomeURL)) + "'>" +
+                          "<IMG SRC='" + std::string(TrimBlanks(o_.HomeImage)) + " '>" +
+                          "</A></CENTER>");
+        } else if (o_.HomeTextSel) {
+            const LinkText t = SplitLinkText(o_.HomeText);
+            WriteHTMLLine("<CENTER>" + t.before + "<A HREF='" + o_.HomeURL + "'>" + t.link +
+                          "</A>" + t.after + "</CENTER>");
+        }
+    }
+    if (o_.UseEMailOption) {
+        if (o_.EMailImageSel) {
+            WriteHTMLLine("<CENTER><A HREF='mailto:" + std::string(TrimBlanks(o_.EMailAddress)) +
+                          "'>" + "<IMG SRC='" + std::string(TrimBlanks(o_.EMailImage)) + " '>" +
+                          "</A></CENTER>");
+        } else if (o_.EMailTextSel) {
+            const LinkText t = SplitLinkText(o_.EMailText);
+            WriteHTMLLine("<CENTER>" + t.before + "<A HREF='mailto:" + o_.EMailAddress + "'>" +
+                          t.link + "</A>" + t.after + "</CENTER>");
+        }
+    }
+    WriteHTMLLine("<HR><BR>");
+    if (o_.IncludeDate) {
+        WriteHTMLLine("<CENTER>Last Updated " + updateDate_ + "</CENTER>");
+        WriteHTMLLine("<BR><BR>");
+    }
+    WriteHTMLLine("<CENTER><I>This HTML page created with <A HREF='" + std::string(kProjectSite) +
+                  "'>Rootweave</A> v" + std::string(VersionText));
+    WriteHTMLLine("</I></CENTER>");
+    WriteHTMLLine("</BODY>");
+    WriteHTMLLine("</HTML>");
+}
+
+} // namespace rw::html

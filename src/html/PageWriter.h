@@ -1,0 +1,76 @@
+// The page writer: page file names, the one open page file, its head and footer.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "options/HtmlOptions.h"
+
+namespace rw::html {
+
+// The address the credit line of every page links to.
+inline constexpr std::string_view kProjectSite = "https://rootweave.org/";
+
+class PageWriter {
+public:
+    // updateDate is the text of "Last Updated ..." (the long date of the run).
+    PageWriter(const HtmlOptions& options, std::string updateDate);
+    ~PageWriter();
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
+
+    // Run-wide texts: the banner title of the run and the page title of the report.
+    std::string ReportTitle;
+    std::string cHead;
+
+    // Page n of the report: prefix + n with at least four digits + "." + extension. A number
+    // above 9999 keeps all its digits, so a large tree never writes over an earlier page.
+    std::string PageName(long n) const;
+    std::string SurnamePage() const;
+    std::string IndexPage() const;
+    // The page that holds the individual with running number indiNo (FileMax per page).
+    std::string WhichFile(long indiNo) const;
+    // Individuals per page: the whole number in FileMax.
+    long FileMax() const;
+    // DirName + "/" + file name.
+    std::string PathOf(std::string_view fileName) const;
+
+    // Opens fileName in DirName for writing, replacing it; throws PageError when it cannot.
+    void OpenPage(std::string_view fileName);
+    // Writes a line unless it is empty or blanks only, ended by CR LF, in ASCII form.
+    void WriteHTMLLine(std::string_view line);
+    void HtmlHead();
+    void HtmlFoot();
+    // Closes the open page; throws PageError when its content could not be written.
+    void ClosePage();
+    // Closes the open page without reporting (a cancelled or failed run).
+    void AbandonPage();
+    bool IsOpen() const { return file_ != nullptr; }
+    const std::string& OutputPath() const { return outputPath_; }
+
+private:
+    void Flush();
+    const HtmlOptions& o_;
+    std::string updateDate_;
+    std::string outputPath_;
+    std::FILE* file_ = nullptr;
+    std::string buffer_;
+};
+
+// Failure to create or write a page file.
+class PageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The link-text rule: "A<L>B" splits into before "A", link "L", after "B".
+struct LinkText {
+    std::string before;
+    std::string link;
+    std::string after;
+};
+LinkText SplitLinkText(std::string_view text);
+
+} // namespace rw::html

@@ -1,0 +1,115 @@
+// The report driver.
+#include "html/ReportDriver.h"
+
+#include <filesystem>
+
+#include "db/StoreError.h"
+#include "html/FamilyGroupRecords.h"
+#include "html/ReportRun.h"
+#include "options/OptionChecks.h"
+#include "text/Utf8.h"
+
+namespace rw::html {
+
+namespace {
+
+bool IsOldPage(const std::string& name, const std::string& prefix, const std::string& ext,
+               bool familyRecords) {
+    const std::string suffix = "." + ext;
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) ||
+        name.size() < prefix.size() + suffix.size()) {
+        return false;
+    }
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (familyRecords && (middle == "surn" || middle == "indx")) {
+        return true;
+    }
+    return middle.size() >= 4 && middle.find_first_not_of("0123456789") == std::string::npos;
+}
+
+using Builder = bool (*)(ReportRun&);
+
+Builder BuilderOf(ReportType type) {
+    switch (type) {
+    case ReportType::FamilyGroupRecords:
+        return FamReportList;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+std::string ReportTypeName(ReportType type) {
+    switch (type) {
+    case ReportType::DescendancyList:
+        return "Descendancy List";
+    case ReportType::ModifiedRegister:
+        return "Modified Register";
+    case ReportType::FamilyGroupRecords:
+        return "Family Group Records";
+    case ReportType::Ahnentafel:
+        return "Ahnentafel List";
+    case ReportType::None:
+        break;
+    }
+    return "<none selected>";
+}
+
+void DeleteOldPages(const HtmlOptions& o) {
+    const std::string prefix(text::TrimBlanks(o.FilePrefix));
+    const bool familyRecords = o.RepType == ReportType::FamilyGroupRecords;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(o.DirName, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && IsOldPage(name, prefix, o.FileExtension, familyRecords)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
+ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Interaction ui,
+                             const std::string& updateDate, PageBrowser* browser) {
+    ReportOutcome outcome;
+    if (!OptionsValid(options, ui.prompter)) {
+        return outcome;
+    }
+    const Builder builder = BuilderOf(options.RepType);
+    if (builder != nullptr) {
+        ReportRun run(tree, options, ui, updateDate);
+        outcome.ran = true;
+        outcome.firstPage = options.RepType == ReportType::FamilyGroupRecords &&
+                                    options.GenSurnameList
+                                ? run.pages.SurnamePage()
+                                : run.pages.PageName(1);
+        try {
+            DeleteOldPages(options);
+            run.pages.ReportTitle = options.BannTitle;
+            tree.Db().BeginTrans();
+            outcome.completed = builder(run);
+            tree.Db().CommitTrans();
+        } catch (const std::exception& e) {
+            // The pages written so far stay; the failure is shown and the run goes on to its
+            // closing steps.
+            run.pages.AbandonPage();
+            if (tree.Db().InTransaction()) {
+                tree.Db().CommitTrans();
+            }
+            const auto* store = dynamic_cast<const db::StoreError*>(&e);
+            ui.prompter.Message(MessageIcon::Critical, "Generate HTML",
+                                (store != nullptr ? "Error " + std::to_string(store->Number()) +
+                                                        " has occurred" + std::string(LineBreak)
+                                                  : std::string()) +
+                                    "The report could not be completed." +
+                                    std::string(LineBreak) + e.what());
+            outcome.completed = false;
+        }
+    }
+    if (!ui.pump.Cancelled() && browser != nullptr && outcome.ran &&
+        ui.prompter.AskYesNo("Generate HTML", "Browse File Now")) {
+        browser->Browse(ReportRun(tree, options, ui, updateDate).pages.PathOf(outcome.firstPage));
+    }
+    return outcome;
+}
+
+} // namespace rw::html

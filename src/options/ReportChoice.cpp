@@ -1,0 +1,73 @@
+// What choosing a report type or a start person does to the live options. A name from the
+// tree put into the banner title is escaped: the banner title is written into pages as the
+// user's own markup, and a name must not become markup there.
+#include "options/ReportChoice.h"
+
+#include "db/RecordSet.h"
+#include "html/HtmlText.h"
+#include "text/Utf8.h"
+
+namespace rw {
+
+namespace {
+std::string Named(std::string_view lead, const std::string& name) {
+    return std::string(lead) + html::EscapeHtml(name);
+}
+} // namespace
+
+void ChooseReportType(HtmlOptions& o, ReportType type) {
+    if (o.FileExtension.empty()) {
+        o.FileExtension = "html";
+    }
+    o.RepType = type;
+    switch (type) {
+    case ReportType::None:
+        return;
+    case ReportType::DescendancyList:
+        o.BannTitle = Named("Descendants of ", o.StartName);
+        o.FilePrefix = "dl";
+        o.FileMax.clear();
+        return;
+    case ReportType::ModifiedRegister:
+        o.BannTitle = Named("Descendants of ", o.StartName);
+        o.FilePrefix = "mr";
+        o.FileMax.clear();
+        return;
+    case ReportType::FamilyGroupRecords:
+        o.BannTitle = "Family Group Records for ";
+        o.FilePrefix = "fr";
+        o.FileMax = "10";
+        o.UseTitle = true;
+        o.GenSurnameList = true;
+        o.InclNotes = true;
+        o.StartName = "All";
+        return;
+    case ReportType::Ahnentafel:
+        o.BannTitle = Named("Ascendants of ", o.StartName);
+        o.FilePrefix = "ah";
+        o.FileMax.clear();
+        return;
+    }
+}
+
+void ChooseStartPerson(HtmlOptions& o, const db::RecordSet& indi) {
+    o.StartRIN = static_cast<std::int32_t>(indi.Number("RIN"));
+    o.StartName = std::string(text::TrimBlanks(indi.Text("GivenNames"))) + " " +
+                  std::string(text::TrimBlanks(indi.Text("Surname")));
+    switch (o.RepType) {
+    case ReportType::None:
+        break;
+    case ReportType::DescendancyList:
+    case ReportType::ModifiedRegister:
+        o.BannTitle = Named("Descendants of ", o.StartName);
+        break;
+    case ReportType::FamilyGroupRecords:
+        o.BannTitle = "Family Group Records of ";
+        break;
+    case ReportType::Ahnentafel:
+        o.BannTitle = Named("Ascendants of ", o.StartName);
+        break;
+    }
+}
+
+} // namespace rw

@@ -1,0 +1,18 @@
+// What choosing a report type or a start person does to the live options.
+#pragma once
+
+#include "options/HtmlOptions.h"
+
+namespace rw {
+namespace db {
+class RecordSet;
+}
+
+// Choosing an entry of the report list: banner title, file prefix, individuals per file,
+// and for family group records the ticks it sets and the start person shown as "All".
+void ChooseReportType(HtmlOptions& options, ReportType type);
+// The database browser's OK on the current individual of indi: it becomes the start person
+// (caption: given names and surname) and the banner title follows the report type.
+void ChooseStartPerson(HtmlOptions& options, const db::RecordSet& indi);
+
+} // namespace rw
