@@ -1,11 +1,11 @@
 // The year of a stored GEDCOM date, and the "Omit Dates if born after" test.
 #include "app/Dates.h"
 
-#include <string>
-
 #include "db/RecordSet.h"
 #include "options/HtmlOptions.h"
 #include "text/Utf8.h"
+
+#include <string>
 
 namespace rw {
 
@@ -47,7 +47,8 @@ int YearOfDate(std::string_view date) {
         t = std::string(LastChars(t, 4));
     } else {
         const std::string_view after = TrimBlanks(std::string_view(t).substr(slash + 1));
-        const std::string_view before = TrimBlanks(LastChars(std::string_view(t).substr(0, slash), 4));
+        const std::string_view before =
+            TrimBlanks(LastChars(std::string_view(t).substr(0, slash), 4));
         const std::size_t la = CharCount(after);
         const std::size_t lb = CharCount(before);
         if (la == lb) {

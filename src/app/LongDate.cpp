@@ -1,10 +1,9 @@
 // Today's date in the long date format of the system's locale, from ICU.
 #include "app/LongDate.h"
 
+#include <memory>
 #include <unicode/datefmt.h>
 #include <unicode/unistr.h>
-
-#include <memory>
 
 namespace rw {
 

@@ -1,8 +1,7 @@
 // rootweave-cli's database commands: new and stats.
-#include "cli/Commands.h"
-
 #include "app/Interaction.h"
 #include "cli/CliInteraction.h"
+#include "cli/Commands.h"
 #include "db/CreateFiles.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"

@@ -1,11 +1,5 @@
 // rootweave-cli's report commands: generate (one report run) and options (show or set the
 // stored options).
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-#include <map>
-#include <optional>
-
 #include "app/LongDate.h"
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
@@ -17,6 +11,11 @@
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
 #include "options/StoredOptionFields.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <map>
+#include <optional>
 
 namespace rw::cli {
 
@@ -177,16 +176,16 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
     auto a = std::make_shared<GenerateArgs>();
     CLI::App* gen = app.add_subcommand("generate", "Generate the HTML pages of one report");
     gen->add_option("DB", a->database, "Database file")->required();
-    const std::map<std::string, ReportType> reports = {
-        {"descendancy", ReportType::DescendancyList},
-        {"register", ReportType::ModifiedRegister},
-        {"family", ReportType::FamilyGroupRecords},
-        {"ahnentafel", ReportType::Ahnentafel}};
+    const std::map<std::string, ReportType> reports = {{"descendancy", ReportType::DescendancyList},
+                                                       {"register", ReportType::ModifiedRegister},
+                                                       {"family", ReportType::FamilyGroupRecords},
+                                                       {"ahnentafel", ReportType::Ahnentafel}};
     gen->add_option("--report", a->report, "descendancy, register, family or ahnentafel")
         ->required()
         ->transform(CLI::CheckedTransformer(reports, CLI::ignore_case));
     gen->add_option("--dir", a->dir, "Directory the pages are written into")->required();
-    gen->add_option("--start", a->start, "RIN of the start person (default: the first in name order)");
+    gen->add_option("--start", a->start,
+                    "RIN of the start person (default: the first in name order)");
     gen->add_option("--prefix", a->prefix, "First letters of the page file names");
     gen->add_option("--ext", a->ext, "Page file extension")->check(CLI::IsMember({"html", "htm"}));
     gen->add_option("--per-file", a->perFile, "Individuals per page (family group records)");

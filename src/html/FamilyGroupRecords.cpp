@@ -73,9 +73,8 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::Reco
     w.WriteHTMLLine("<U><I>Family </I>(" + fam.Text("MarrNo") + ")</U>");
     w.WriteHTMLLine("<P>");
     db::RecordSet& people = run.People();
-    const std::string spouse = FindIndividual(people, fam.Number(male ? "Wife" : "Husb"))
-                                   ? Link(run, people)
-                                   : "UNKNOWN";
+    const std::string spouse =
+        FindIndividual(people, fam.Number(male ? "Wife" : "Husb")) ? Link(run, people) : "UNKNOWN";
     w.WriteHTMLLine("<I>Spouse..: </I>" + spouse + "<BR>");
     FamRecDatePlace(run, indi, "Married.: ", fam.Text("MarrDate"), fam.Text("MarrPlac"));
     if (TrimBlanks(fam.Text("Div")) == "Y") {
@@ -93,8 +92,7 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::Reco
                 w.WriteHTMLLine("<LI>UNKNOWN");
                 continue;
             }
-            const bool withheld =
-                run.options.OmitDates && WithholdDates(people, run.options);
+            const bool withheld = run.options.OmitDates && WithholdDates(people, run.options);
             const std::string dates = withheld ? std::string()
                                                : "(" + PageText(people, "BirtDate") + "  - " +
                                                      PageText(people, "DeatDate") + ")";

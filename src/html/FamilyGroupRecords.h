@@ -2,10 +2,10 @@
 // pages of FileMax individuals, then the surname list, name index and GENDEX file.
 #pragma once
 
+#include "html/ReportRun.h"
+
 #include <string>
 #include <string_view>
-
-#include "html/ReportRun.h"
 
 namespace rw::html {
 

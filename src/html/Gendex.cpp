@@ -2,16 +2,15 @@
 // record keeps its seven fields; dates withheld on the pages stay out of it too.
 #include "html/Gendex.h"
 
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
+#include "app/Dates.h"
+#include "html/PageWriter.h"
+#include "text/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include "app/Dates.h"
-#include "html/PageWriter.h"
-#include "text/Utf8.h"
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
 
 namespace rw::html {
 

@@ -1,9 +1,9 @@
 // The GENDEX file "gendex.txt": one record per individual for genealogy index sites.
 #pragma once
 
-#include <string>
-
 #include "html/ReportRun.h"
+
+#include <string>
 
 namespace rw::html {
 

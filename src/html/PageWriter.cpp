@@ -1,15 +1,15 @@
 // The page writer: file names, head, footer and the lines between.
 #include "html/PageWriter.h"
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
-
 #include "app/Dates.h"
 #include "app/Interaction.h"
 #include "app/TextProcs.h"
 #include "html/HtmlText.h"
 #include "text/Utf8.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
 
 namespace rw::html {
 
@@ -18,7 +18,9 @@ using text::TrimBlanks;
 namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 
-std::string PageNumber(long n) { return n > 9999 ? std::to_string(n) : ZeroPad(n, 4); }
+std::string PageNumber(long n) {
+    return n > 9999 ? std::to_string(n) : ZeroPad(n, 4);
+}
 } // namespace
 
 LinkText SplitLinkText(std::string_view text) {
@@ -37,7 +39,9 @@ LinkText SplitLinkText(std::string_view text) {
 PageWriter::PageWriter(const HtmlOptions& options, std::string updateDate)
     : o_(options), updateDate_(std::move(updateDate)) {}
 
-PageWriter::~PageWriter() { AbandonPage(); }
+PageWriter::~PageWriter() {
+    AbandonPage();
+}
 
 std::string PageWriter::PageName(long n) const {
     return std::string(TrimBlanks(o_.FilePrefix)) + PageNumber(n) + "." + o_.FileExtension;
@@ -51,7 +55,9 @@ std::string PageWriter::IndexPage() const {
     return std::string(TrimBlanks(o_.FilePrefix)) + "indx." + o_.FileExtension;
 }
 
-long PageWriter::FileMax() const { return LeadingNumber(o_.FileMax); }
+long PageWriter::FileMax() const {
+    return LeadingNumber(o_.FileMax);
+}
 
 std::string PageWriter::WhichFile(long indiNo) const {
     const long m = FileMax();
@@ -72,8 +78,7 @@ void PageWriter::OpenPage(std::string_view fileName) {
     outputPath_ = PathOf(fileName);
     file_ = std::fopen(outputPath_.c_str(), "wb");
     if (file_ == nullptr) {
-        throw PageError("The page " + outputPath_ + " cannot be created: " +
-                        std::strerror(errno));
+        throw PageError("The page " + outputPath_ + " cannot be created: " + std::strerror(errno));
     }
     buffer_.clear();
 }
@@ -118,8 +123,7 @@ void PageWriter::AbandonPage() {
 }
 
 void PageWriter::HtmlHead() {
-    WriteHTMLLine("<!-- This document created by Rootweave v" + std::string(VersionText) +
-                  "-->");
+    WriteHTMLLine("<!-- This document created by Rootweave v" + std::string(VersionText) + "-->");
     WriteHTMLLine("<!-- DOCTYPE HTML PUBLIC -//W3//DTD HTML 3.2//EN-->");
     WriteHTMLLine("<HTML>");
     WriteHTMLLine("<HEAD>");
@@ -128,8 +132,7 @@ void PageWriter::HtmlHead() {
                   "Quillhaven'>");
     WriteHTMLLine("</HEAD>");
     const std::string colours = " TEXT=" + o_.FGColorText() + " LINK=" + o_.LKColorText() +
-                                " ALINK=" + o_.ALColorText() + " VLINK=" + o_.VLColorText() +
-                                ">";
+                                " ALINK=" + o_.ALColorText() + " VLINK=" + o_.VLColorText() + ">";
     if (o_.BkgndFile.empty()) {
         WriteHTMLLine("<BODY BGCOLOR=" + o_.BGColorText() + colours);
     } else {
@@ -140,10 +143,9 @@ void PageWriter::HtmlHead() {
         WriteHTMLLine("<BR>");
     }
     if (o_.UseTitle) {
-        const std::string font =
-            o_.BTFont <= 0 ? "<FONT COLOR=" + o_.BTColorText() + ">"
-                           : "<FONT SIZE='+" + std::to_string(o_.BTFont) +
-                                 "' COLOR=" + o_.BTColorText() + ">";
+        const std::string font = o_.BTFont <= 0 ? "<FONT COLOR=" + o_.BTColorText() + ">"
+                                                : "<FONT SIZE='+" + std::to_string(o_.BTFont) +
+                                                      "' COLOR=" + o_.BTColorText() + ">";
         WriteHTMLLine("<CENTER>" + font + ReportTitle + "</FONT></CENTER>");
         WriteHTMLLine("<HR>");
     }

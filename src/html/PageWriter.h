@@ -1,12 +1,12 @@
 // The page writer: page file names, the one open page file, its head and footer.
 #pragma once
 
+#include "options/HtmlOptions.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "options/HtmlOptions.h"
 
 namespace rw::html {
 

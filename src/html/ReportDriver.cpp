@@ -1,13 +1,13 @@
 // The report driver.
 #include "html/ReportDriver.h"
 
-#include <filesystem>
-
 #include "db/StoreError.h"
 #include "html/FamilyGroupRecords.h"
 #include "html/ReportRun.h"
 #include "options/OptionChecks.h"
 #include "text/Utf8.h"
+
+#include <filesystem>
 
 namespace rw::html {
 
@@ -20,7 +20,8 @@ bool IsOldPage(const std::string& name, const std::string& prefix, const std::st
         name.size() < prefix.size() + suffix.size()) {
         return false;
     }
-    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::string middle =
+        name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     if (familyRecords && (middle == "surn" || middle == "indx")) {
         return true;
     }
@@ -78,10 +79,10 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
     if (builder != nullptr) {
         ReportRun run(tree, options, ui, updateDate);
         outcome.ran = true;
-        outcome.firstPage = options.RepType == ReportType::FamilyGroupRecords &&
-                                    options.GenSurnameList
-                                ? run.pages.SurnamePage()
-                                : run.pages.PageName(1);
+        outcome.firstPage =
+            options.RepType == ReportType::FamilyGroupRecords && options.GenSurnameList
+                ? run.pages.SurnamePage()
+                : run.pages.PageName(1);
         try {
             DeleteOldPages(options);
             run.pages.ReportTitle = options.BannTitle;
@@ -100,8 +101,8 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
                                 (store != nullptr ? "Error " + std::to_string(store->Number()) +
                                                         " has occurred" + std::string(LineBreak)
                                                   : std::string()) +
-                                    "The report could not be completed." +
-                                    std::string(LineBreak) + e.what());
+                                    "The report could not be completed." + std::string(LineBreak) +
+                                    e.what());
             outcome.completed = false;
         }
     }

@@ -2,11 +2,11 @@
 // chosen report and offers the first page in the browser.
 #pragma once
 
-#include <string>
-
 #include "app/Interaction.h"
 #include "db/TreeDatabase.h"
 #include "options/HtmlOptions.h"
+
+#include <string>
 
 namespace rw::html {
 
@@ -18,9 +18,9 @@ public:
 };
 
 struct ReportOutcome {
-    bool ran = false;        // the option checks passed and a builder ran
-    bool completed = false;  // it ran to its end (not cancelled, no failure)
-    std::string firstPage;   // file name of the first page of the run
+    bool ran = false;       // the option checks passed and a builder ran
+    bool completed = false; // it ran to its end (not cancelled, no failure)
+    std::string firstPage;  // file name of the first page of the run
 };
 
 // Runs one report with the live options; IndiTbl is on the start person. Failures are shown

@@ -2,14 +2,14 @@
 // person watching (progress, cancel, messages).
 #pragma once
 
-#include <chrono>
-#include <memory>
-#include <string>
-
 #include "app/Interaction.h"
 #include "db/TreeDatabase.h"
 #include "html/PageWriter.h"
 #include "options/HtmlOptions.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
 
 namespace rw::html {
 

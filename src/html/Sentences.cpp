@@ -15,11 +15,15 @@ std::string PageText(const db::RecordSet& rs, std::string_view field) {
     return s != nullptr ? EscapeHtml(text::TrimBlanks(*s)) : EscapeHtml(v.AsText());
 }
 
-std::string PageName(const db::RecordSet& indi) { return EscapeHtml(FormatName(indi)); }
+std::string PageName(const db::RecordSet& indi) {
+    return EscapeHtml(FormatName(indi));
+}
 
 namespace {
 
-bool IsMale(const db::RecordSet& indi) { return text::TrimBlanks(indi.Text("Sex")) == "M"; }
+bool IsMale(const db::RecordSet& indi) {
+    return text::TrimBlanks(indi.Text("Sex")) == "M";
+}
 
 bool Withheld(ReportRun& run, const db::RecordSet& indi) {
     return run.options.OmitDates && WithholdDates(indi, run.options);

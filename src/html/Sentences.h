@@ -2,10 +2,10 @@
 // marriage; and the labelled event line of a family group record.
 #pragma once
 
+#include "html/ReportRun.h"
+
 #include <string>
 #include <string_view>
-
-#include "html/ReportRun.h"
 
 namespace rw::html {
 

@@ -91,6 +91,8 @@ std::string IndexedName(const db::RecordSet& indi) {
            std::string(TrimBlanks(indi.Text("Titl")));
 }
 
-bool FamReportSurnameList(ReportRun& run) { return SurnameListPage(run) && NameIndexPage(run); }
+bool FamReportSurnameList(ReportRun& run) {
+    return SurnameListPage(run) && NameIndexPage(run);
+}
 
 } // namespace rw::html

@@ -1,9 +1,9 @@
 // The surname list and the name index of the family group records.
 #pragma once
 
-#include <string>
-
 #include "html/ReportRun.h"
+
+#include <string>
 
 namespace rw::html {
 

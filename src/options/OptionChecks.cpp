@@ -1,11 +1,11 @@
 // The option checks and run checks, in the order the user sees their messages.
 #include "options/OptionChecks.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "app/TextProcs.h"
 #include "text/Utf8.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace rw {
 
@@ -97,7 +97,8 @@ bool RunChecks(HtmlOptions& o, Prompter& prompter) {
     } else {
         for (std::size_t i = 1; i < prefix.size() && !prefixFailed; ++i) {
             const char ch = prefix[i];
-            if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))) {
+            if (!((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                  (ch >= '0' && ch <= '9'))) {
                 c.Fail("File Prefix", "Invalid File Prefix");
                 prefixFailed = true;
             }

@@ -1,10 +1,10 @@
 // The stored options by field name.
 #include "options/StoredOptionFields.h"
 
+#include "text/NoCase.h"
+
 #include <charconv>
 #include <variant>
-
-#include "text/NoCase.h"
 
 namespace rw {
 
@@ -107,7 +107,7 @@ bool SetStoredOption(HtmlOptions& o, std::string_view name, std::string_view val
         return false;
     }
     if (auto* text = std::get_if<std::string HtmlOptions::*>(&e->member)) {
-        o.**text = std::string(value);
+        o.** text = std::string(value);
         return true;
     }
     long n = 0;
@@ -115,8 +115,8 @@ bool SetStoredOption(HtmlOptions& o, std::string_view name, std::string_view val
     if (ec != std::errc() || end != value.data() + value.size() || n < e->range.low ||
         n > e->range.high) {
         error = std::string(e->name) + " takes a whole number from " +
-                std::to_string(e->range.low) + " to " + std::to_string(e->range.high) +
-                ", not \"" + std::string(value) + "\"";
+                std::to_string(e->range.low) + " to " + std::to_string(e->range.high) + ", not \"" +
+                std::string(value) + "\"";
         return false;
     }
     std::visit(

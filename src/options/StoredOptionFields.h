@@ -2,11 +2,11 @@
 // "options" command).
 #pragma once
 
+#include "options/HtmlOptions.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "options/HtmlOptions.h"
 
 namespace rw {
 

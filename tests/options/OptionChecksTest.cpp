@@ -1,0 +1,165 @@
+// The option checks and run checks: which messages one press shows, in which order.
+#include "options/OptionChecks.h"
+
+#include "support/TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace rw;
+
+namespace {
+
+std::vector<std::string> Messages(const test::ScriptedPrompter& p) {
+    std::vector<std::string> all;
+    for (const auto& m : p.messages) {
+        EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+        all.push_back(m.title + ": " + m.text);
+    }
+    return all;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(OptionsValid, ShowsEveryFailedCheckInOrder) {
+    test::TempDir dir;
+    const std::string image = dir.File("home.gif");
+    test::WriteFile(image, "GIF89a");
+    const struct {
+        const char* what;
+        std::function<void(HtmlOptions&)> set;
+        Lines expected;
+    } cases[] = {
+        {"defaults pass", [](HtmlOptions&) {}, {}},
+        {"background without name, URL without address",
+         [](HtmlOptions& o) {
+             o.UseBkgnd = true;
+             o.UseURLOption = true;
+             o.HomeTextSel = false;
+         },
+         {"Backgound Image File: Missing File Name", "URL: Missing URL"}},
+        {"missing banner file",
+         [](HtmlOptions& o) {
+             o.UseBanner = true;
+             o.BannFile = "no-such-banner.gif";
+         },
+         {"Banner Image File: File Not Found"}},
+        {"title without text",
+         [](HtmlOptions& o) { o.UseTitle = true; },
+         {"Banner Image File: Missing Banner Title"}},
+        {"URL empty with image chosen: only the URL",
+         [](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeImageSel = true;
+             o.HomeTextSel = false;
+         },
+         {"URL: Missing URL"}},
+        {"URL empty with text chosen: URL, then text",
+         [](HtmlOptions& o) { o.UseURLOption = true; },
+         {"URL: Missing URL", "Home Link Text: Missing Text"}},
+        {"link text without marks",
+         [](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeURL = "https://example.org/";
+             o.HomeText = "Back home>";
+         },
+         {"Home Link Text: Link Not Specified"}},
+        {"link marks in any order pass, an existing image passes",
+         [&](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeURL = "https://example.org/";
+             o.HomeText = "Go >home< now";
+             o.UseBkgnd = true;
+             o.BkgndFile = image;
+         },
+         {}},
+        {"e-mail group",
+         [](HtmlOptions& o) {
+             o.UseEMailOption = true;
+             o.EMailText = "write to me";
+         },
+         {"E-Mail Address: Missing E-Mail Address", "EMail Link Text: Link Not Specified"}},
+        {"e-mail image",
+         [](HtmlOptions& o) {
+             o.UseEMailOption = true;
+             o.EMailAddress = "ann@example.org";
+             o.EMailImageSel = true;
+             o.EMailTextSel = false;
+         },
+         {"EMail Image File: Missing File Name"}},
+    };
+    for (const auto& c : cases) {
+        HtmlOptions o;
+        c.set(o);
+        test::ScriptedPrompter p;
+        EXPECT_EQ(OptionsValid(o, p), c.expected.empty()) << c.what;
+        EXPECT_EQ(Messages(p), c.expected) << c.what;
+    }
+}
+
+TEST(RunChecks, PrefixReportStartPersonAndDirectory) {
+    test::TempDir dir;
+    const struct {
+        const char* what;
+        std::function<void(HtmlOptions&)> set;
+        Lines expected;
+    } cases[] = {
+        {"a good run", [](HtmlOptions&) {}, {}},
+        {"empty prefix shows the prefix message twice",
+         [](HtmlOptions& o) { o.FilePrefix = ""; },
+         {"File Prefix: Invalid File Prefix", "File Prefix: Invalid File Prefix"}},
+        {"leading space",
+         [](HtmlOptions& o) { o.FilePrefix = " fr"; },
+         {"File Prefix: Invalid File Prefix"}},
+        {"hyphen, shown once",
+         [](HtmlOptions& o) { o.FilePrefix = "f-r-x"; },
+         {"File Prefix: Invalid File Prefix"}},
+        {"underscore",
+         [](HtmlOptions& o) { o.FilePrefix = "f_"; },
+         {"File Prefix: Invalid File Prefix"}},
+        {"no extension skips the letter checks",
+         [](HtmlOptions& o) {
+             o.FileExtension = "";
+             o.FilePrefix = "1x";
+         },
+         {"File Extension: Select a file Extension"}},
+        {"no start person",
+         [](HtmlOptions& o) {
+             o.RepType = ReportType::Ahnentafel;
+             o.StartName = "";
+         },
+         {"Choose Individual: Select an Individual"}},
+        {"family group records need no start person",
+         [](HtmlOptions& o) {
+             o.RepType = ReportType::FamilyGroupRecords;
+             o.StartName = "";
+         },
+         {}},
+        {"no report type: the directory is not examined",
+         [](HtmlOptions& o) {
+             o.RepType = ReportType::None;
+             o.DirName = "/no/such/dir";
+         },
+         {"Report Type: Select a Report Type"}},
+        {"missing directory",
+         [](HtmlOptions& o) { o.DirName = "/no/such/dir"; },
+         {"Directory Path: Invalid Path for HTML Code"}},
+        {"any year text passes", [](HtmlOptions& o) { o.AftYear = "soon"; }, {}},
+    };
+    for (const auto& c : cases) {
+        HtmlOptions o;
+        o.FilePrefix = "Ab1";
+        o.RepType = ReportType::DescendancyList;
+        o.StartName = "John SMITH";
+        o.DirName = dir.Path().string();
+        c.set(o);
+        test::ScriptedPrompter p;
+        EXPECT_EQ(RunChecks(o, p), c.expected.empty()) << c.what;
+        EXPECT_EQ(Messages(p), c.expected) << c.what;
+        if (c.expected.empty()) {
+            EXPECT_EQ(o.FilePrefix, "ab1") << c.what; // lower-cased by the checks
+        }
+    }
+}
+
+} // namespace
