@@ -30,8 +30,10 @@ struct GenerateArgs {
     std::optional<std::string> ext;
     std::optional<long> perFile;
     bool newPage = false;
-    std::optional<bool> notes;
-    std::optional<bool> surnames;
+    bool notes = false;
+    bool noNotes = false;
+    bool surnames = false;
+    bool noSurnames = false;
     bool gendex = false;
     std::optional<std::string> omitAfter;
     bool noUpdateDate = false;
@@ -92,12 +94,8 @@ int Generate(const GenerateArgs& a) {
             o.FileMax = std::to_string(*a.perFile);
         }
         o.NewPage = o.NewPage || a.newPage;
-        if (a.notes) {
-            o.InclNotes = *a.notes;
-        }
-        if (a.surnames) {
-            o.GenSurnameList = *a.surnames;
-        }
+        o.InclNotes = (o.InclNotes || a.notes) && !a.noNotes;
+        o.GenSurnameList = (o.GenSurnameList || a.surnames) && !a.noSurnames;
         o.GENDEXList = o.GENDEXList || a.gendex;
         if (a.omitAfter) {
             o.OmitDates = true;
@@ -190,9 +188,13 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
     gen->add_option("--ext", a->ext, "Page file extension")->check(CLI::IsMember({"html", "htm"}));
     gen->add_option("--per-file", a->perFile, "Individuals per page (family group records)");
     gen->add_flag("--new-page", a->newPage, "One page per generation (register)");
-    gen->add_flag("--notes,!--no-notes", a->notes, "Include the notes");
-    gen->add_flag("--surnames,!--no-surnames", a->surnames,
-                  "Write the surname list and name index (family group records)");
+    // Pairs of plain flags: this CLI11 gives an optional flag a value even when it is absent.
+    gen->add_flag("--notes", a->notes, "Include the notes")->excludes(
+        gen->add_flag("--no-notes", a->noNotes, "Leave the notes out"));
+    gen->add_flag("--surnames", a->surnames,
+                  "Write the surname list and name index (family group records)")
+        ->excludes(gen->add_flag("--no-surnames", a->noSurnames,
+                                 "No surname list and name index"));
     gen->add_flag("--gendex", a->gendex, "Write gendex.txt (family group records)");
     gen->add_option("--omit-dates-after", a->omitAfter,
                     "Leave out the dates of people born after this year");
