@@ -33,6 +33,8 @@ public:
 
 // Lets pending window events run between two units of work, and carries the application's
 // cancel flag: a Cancel button sets it, the running loop tests it right after each pump.
+// Engines call ProcessEvents once per unit (line, record, page); a windowed pump services
+// the window at most about every 20 ms, so that servicing never dominates a run.
 class EventPump {
 public:
     virtual ~EventPump() = default;

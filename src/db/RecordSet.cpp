@@ -525,6 +525,7 @@ Bookmark RecordSet::GetBookmark() const {
 void RecordSet::GotoBookmark(Bookmark b) {
     CheckOpen();
     mode_ = Mode::None;
+    StopRead(); // the running read belongs to the old position
     Statement& st = Prepared(Query::ByRowid, 0, 0);
     st.Bind(1, Value(b));
     if (!st.Step()) {

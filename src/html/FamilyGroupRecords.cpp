@@ -102,6 +102,18 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::Reco
     w.WriteHTMLLine("</UL><P><BR>");
 }
 
+void ClosingLinks(ReportRun& run) {
+    if (!run.options.GenSurnameList) {
+        return;
+    }
+    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.IndexPage() +
+                            "'>Name Index</A></CENTER>");
+    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.SurnamePage() +
+                            "'>Surname List</A></CENTER>");
+}
+
+} // namespace
+
 void FamRepNotesPrint(ReportRun& run, const db::RecordSet& indi) {
     db::RecordSet& notes = *run.tree.NotesTbl;
     notes.SelectIndex("Notes");
@@ -114,18 +126,6 @@ void FamRepNotesPrint(ReportRun& run, const db::RecordSet& indi) {
         run.pages.WriteHTMLLine(EscapeHtml(line) + "<BR>");
     }
 }
-
-void ClosingLinks(ReportRun& run) {
-    if (!run.options.GenSurnameList) {
-        return;
-    }
-    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.IndexPage() +
-                            "'>Name Index</A></CENTER>");
-    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.SurnamePage() +
-                            "'>Surname List</A></CENTER>");
-}
-
-} // namespace
 
 std::vector<std::string> CutNoteLines(std::string_view notes) {
     std::vector<std::string> lines;

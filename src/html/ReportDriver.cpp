@@ -2,7 +2,10 @@
 #include "html/ReportDriver.h"
 
 #include "db/StoreError.h"
+#include "html/Ahnentafel.h"
+#include "html/DescendancyList.h"
 #include "html/FamilyGroupRecords.h"
+#include "html/Register.h"
 #include "html/ReportRun.h"
 #include "options/OptionChecks.h"
 #include "text/Utf8.h"
@@ -32,11 +35,18 @@ using Builder = bool (*)(ReportRun&);
 
 Builder BuilderOf(ReportType type) {
     switch (type) {
+    case ReportType::DescendancyList:
+        return DescList;
+    case ReportType::ModifiedRegister:
+        return ModiRegList;
     case ReportType::FamilyGroupRecords:
         return FamReportList;
-    default:
-        return nullptr;
+    case ReportType::Ahnentafel:
+        return AhnenList;
+    case ReportType::None:
+        break;
     }
+    return nullptr;
 }
 
 } // namespace

@@ -9,16 +9,21 @@ ReportRun::ReportRun(db::TreeDatabase& t, HtmlOptions& o, Interaction i, std::st
     : tree(t), options(o), ui(i), pages(o, std::move(updateDate)) {}
 
 bool ReportRun::CheckCancel() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPump_ >= pumpInterval) {
-        lastPump_ = now;
-        ui.pump.ProcessEvents();
-    }
+    ui.pump.ProcessEvents();
     return ui.pump.Cancelled();
 }
 
-void ReportRun::ShowCreating() {
-    ui.progress.SetText("Creating " + ShortenPath(pages.OutputPath()));
+void ReportRun::ShowCreating(bool shortened) {
+    ui.progress.SetText("Creating " +
+                        (shortened ? ShortenPath(pages.OutputPath()) : pages.OutputPath()));
+}
+
+db::RecordSet& ReportRun::RegisterRows() {
+    if (!registerRows_) {
+        registerRows_ = tree.Db().OpenRecordSet("RegiTbl");
+        registerRows_->SelectIndex("RegRIN");
+    }
+    return *registerRows_;
 }
 
 db::RecordSet& ReportRun::People() {

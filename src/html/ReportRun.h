@@ -7,7 +7,6 @@
 #include "html/PageWriter.h"
 #include "options/HtmlOptions.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,22 +21,21 @@ public:
     Interaction ui;
     PageWriter pages;
 
-    // Lets pending events run (at most about every 20 ms) and tells whether Cancel was
-    // pressed.
+    // Lets pending events run and tells whether Cancel was pressed (the pump decides how
+    // often it really services the window).
     bool CheckCancel();
-    // Progress text "Creating " + the shortened path of the page being written.
-    void ShowCreating();
+    // Progress text "Creating " + the path of the page being written (shortened for long
+    // paths where the report shows it so).
+    void ShowCreating(bool shortened = true);
     // A record set of individuals of its own, on index RIN, for looking up the people a
     // section links to without moving the shared walk.
     db::RecordSet& People();
+    // The same for the register's working table, on index RegRIN.
+    db::RecordSet& RegisterRows();
 
 private:
     std::unique_ptr<db::RecordSet> people_;
-    std::chrono::steady_clock::time_point lastPump_{};
-
-public:
-    // How often events are let run at most; tests set 0 to reach every check point.
-    std::chrono::milliseconds pumpInterval{20};
+    std::unique_ptr<db::RecordSet> registerRows_;
 };
 
 // Seeks rin on the index RIN of indi (which stays its index); true when found.

@@ -67,8 +67,7 @@ void Sentences::ParInfo() {
             return false;
         }
         out = PageName(indi);
-        db::RecordSet& regi = *run_.tree.RegiTbl;
-        regi.SelectIndex("RegRIN");
+        db::RecordSet& regi = run_.RegisterRows();
         regi.Seek("=", {rin});
         if (!regi.NoMatch()) {
             out = "<A HREF='" + LastFile + "#" + regi.Text("SeqNo") + "'>" + out + "</A>";

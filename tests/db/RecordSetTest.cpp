@@ -155,6 +155,11 @@ TEST_F(RecordSetTest, CurrentRecordRulesForAddEditDeleteAndBookmarks) {
 
     t.Seek("=", {2});
     const Bookmark two = t.GetBookmark();
+    t.MoveFirst();
+    t.GotoBookmark(two); // moves go on from the bookmarked record, not the earlier walk
+    t.MoveNext();
+    EXPECT_EQ(t.Number("RIN"), 3);
+    t.GotoBookmark(two);
     t.Edit();
     t.SetField("Surname", "EDITED");
     EXPECT_EQ(t.Text("Surname"), "EDITED"); // reads see the open edit

@@ -97,7 +97,7 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
         if (name.ends_with(".html") || name.ends_with(".htm")) {
             contents[name] = ReadFile(entry.path().string());
             auto& set = anchors[name];
-            static const std::regex anchor("NAME='([^']*)'");
+            static const std::regex anchor("NAME *= *'([^']*)'");
             for (std::sregex_iterator it(contents[name].begin(), contents[name].end(), anchor), end;
                  it != end; ++it) {
                 set.insert((*it)[1]);
@@ -113,7 +113,10 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
                 continue;
             }
             const auto hash = target.find('#');
-            const std::string page = hash == std::string::npos ? target : target.substr(0, hash);
+            std::string page = hash == std::string::npos ? target : target.substr(0, hash);
+            if (page.empty()) {
+                page = name; // "#12" is an anchor of the same page
+            }
             const auto found = anchors.find(page);
             if (found == anchors.end() ||
                 (hash != std::string::npos && !found->second.contains(target.substr(hash + 1)))) {
