@@ -20,5 +20,6 @@ const char* Version();
 // result.
 void AddDatabaseCommands(CLI::App& app, CommandResult& result);
 void AddReportCommands(CLI::App& app, CommandResult& result);
+void AddImportCommands(CLI::App& app, CommandResult& result);
 
 } // namespace rw::cli

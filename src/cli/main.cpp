@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     rw::cli::CommandResult result;
     rw::cli::AddDatabaseCommands(app, result);
     rw::cli::AddReportCommands(app, result);
+    rw::cli::AddImportCommands(app, result);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,105 @@
+// rootweave-cli's import commands: import GEDCOM files into a database, list its individuals.
+#include "cli/CliInteraction.h"
+#include "cli/Commands.h"
+#include "db/StoreError.h"
+#include "db/TreeDatabase.h"
+#include "gedcom/ImportGedcom.h"
+#include "text/Utf8.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rw::cli {
+
+namespace {
+
+struct ImportArgs {
+    std::string database;
+    std::vector<std::string> files;
+};
+
+bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter) {
+    try {
+        tree.OpenTables(path);
+        return true;
+    } catch (const db::StoreError& e) {
+        prompter.Message(MessageIcon::Exclamation, "Open Database",
+                         "Database does not exist" + std::string(LineBreak) + e.Description());
+        return false;
+    }
+}
+
+// Imports the files one after the other, each in its own transaction; stops at the first that
+// fails, which leaves the database as that file found it.
+int Import(const ImportArgs& args) {
+    StderrPrompter prompter;
+    db::TreeDatabase tree;
+    if (!OpenTree(tree, args.database, prompter)) {
+        return kExitFailed;
+    }
+    for (const std::string& file : args.files) {
+        StderrProgress progress;
+        NullPump pump;
+        const auto start = std::chrono::steady_clock::now();
+        const gedcom::ImportResult r = gedcom::ImportGedcom(tree, file, {prompter, progress, pump});
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (r.outcome != gedcom::ImportOutcome::Completed) {
+            std::cerr << file << ": not imported; the database is unchanged" << std::endl;
+            return kExitFailed;
+        }
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", took.count());
+        std::cout << file << ": " << r.individualsAdded << " individuals, " << r.familiesAdded
+                  << " families added in " << seconds << " s" << std::endl;
+        if (!r.statisticsSaved) {
+            return kExitFailed;
+        }
+    }
+    return kExitDone;
+}
+
+int List(const std::string& database) {
+    StderrPrompter prompter;
+    db::TreeDatabase tree;
+    if (!OpenTree(tree, database, prompter)) {
+        return kExitFailed;
+    }
+    try {
+        db::RecordSet& indi = *tree.IndiTbl;
+        indi.SetIndex("Name");
+        for (; !indi.Eof(); indi.MoveNext()) {
+            std::cout << indi.Number("RIN") << '\t' << text::TrimBlanks(indi.Text("Surname"))
+                      << '\t' << text::TrimBlanks(indi.Text("GivenNames")) << '\t'
+                      << text::TrimBlanks(indi.Text("Titl")) << '\n';
+        }
+        std::cout.flush();
+    } catch (const db::StoreError& e) {
+        prompter.Message(MessageIcon::Critical, "List", e.Description());
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
+} // namespace
+
+void AddImportCommands(CLI::App& app, CommandResult& result) {
+    auto args = std::make_shared<ImportArgs>();
+
+    CLI::App* import = app.add_subcommand("import", "Import GEDCOM files into a database");
+    import->add_option("DB", args->database, "Database file")->required();
+    import->add_option("FILE", args->files, "GEDCOM files, imported one after the other")
+        ->required();
+    import->callback([args, &result] { result.status = Import(*args);
+});
+
+CLI::App* list = app.add_subcommand("list", "List the individuals of a database by name");
+list->add_option("DB", args->database, "Database file")->required();
+list->callback([args, &result] { result.status = List(args->database); });
+} // namespace rw::cli
+
+} // namespace rw::cli

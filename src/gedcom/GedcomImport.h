@@ -1,0 +1,148 @@
+// The GEDCOM import engine: reads one file line by line and appends its individuals, families,
+// child links and notes to the open family tree, in one transaction.
+#pragma once
+
+#include "app/Interaction.h"
+#include "gedcom/ImportState.h"
+#include "gedcom/Xref.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace rw::db {
+class RecordSet;
+class TreeDatabase;
+} // namespace rw::db
+
+namespace rw::gedcom {
+
+enum class ImportOutcome {
+    Completed, // every line read and the import committed
+    Cancelled, // the user confirmed Cancel: the tree is as it was before
+    Failed,    // an error was shown: the tree is as it was before
+};
+
+struct ImportSettings {
+    // Least time between two services of the user interface (progress value and pending
+    // events); zero services it before every line.
+    std::chrono::milliseconds pumpInterval{20};
+};
+
+class GedcomImport {
+public:
+    GedcomImport(db::TreeDatabase& tree, Interaction ui, ImportSettings settings = {});
+
+    // Reads the whole file and dispatches every line. The import runs in one transaction of
+    // the tree: it is committed when reading ends normally and rolled back after a confirmed
+    // Cancel or an error, so the tree then holds exactly what it held before.
+    ImportOutcome ReadGed(const std::string& GedFile);
+
+    const ImportState& State() const { return state_; }
+    // The highest record numbers before the import; RIN and MRIN of State() are the highest
+    // after it.
+    std::int32_t StartRIN() const { return startRIN_; }
+    std::int32_t StartMRIN() const { return startMRIN_; }
+
+private:
+    // Dispatcher.
+    void ProcessLine(std::string_view cLine);
+    void StartRecord(std::string_view cLine);
+    void DispatchLevel1(std::string_view cLine);
+    void DispatchLevel2(std::string_view cLine);
+    void ServiceUi(std::int64_t bytesRead, std::int64_t length);
+
+    // Individuals.
+    void AddIndi(std::string_view cLine);
+    void UpdateName(std::string_view cLine);
+    void UpdateTitl(std::string_view cLine);
+    void UpdateRefn(std::string_view cLine);
+    void UpdateSex(std::string_view cLine);
+    void UpdateOccu(std::string_view cLine);
+    void SetIndiField(const char* message, const char* field, std::string_view value);
+
+    // Families and child links.
+    enum class FamLine { Record, Fams };
+    std::int32_t AddFam(std::string_view cLine, FamLine from);
+    void UpdateHusb(std::string_view cLine);
+    void UpdateWife(std::string_view cLine);
+    void AddChil(std::string_view cLine);
+    void UpdateDiv(std::string_view cLine);
+
+    // Events.
+    void UpdateDate(std::string_view cLine);
+    void UpdatePlac(std::string_view cLine);
+    void UpdateAge(std::string_view cLine);
+    void StoreEventValue(bool isDate, std::string_view value, const char* message);
+
+    // Notes.
+    void AddNote(std::string_view cLine);
+    void UpdateNote(std::string_view cLine);
+    bool LoadNotes();
+
+    // Record numbers and cross-reference tables.
+    std::int32_t GetLastIndi();
+    std::int32_t GetLastFam();
+    std::optional<std::int32_t> XrefKey(const Xref& xref);
+    std::optional<std::int32_t> LookupIndi(std::int32_t key);
+    std::optional<std::int32_t> LookupFam(std::int32_t key);
+    void EnterIndi(std::int32_t key, std::int32_t rin);
+    void EnterFam(std::int32_t key, std::int32_t mrin);
+    void EmptyXrefTables();
+
+    // Rows kept in memory until their record ends: the individual read last (an open new
+    // record of IndiTbl) with its notes, and the current family (an open new or edited record
+    // of FamTbl). Each is written with one statement; the tree comes out as if every line had
+    // been written at once.
+    db::RecordSet* IndiRow();
+    db::RecordSet* FamRow(const char* message);
+    void FlushIndividual();
+    void FlushNotes();
+    void FlushFamily();
+    void DiscardPending();
+
+    // Run lifecycle and the failure policy.
+    void BeginImport();
+    void RollbackImport();
+    template <class Body> void Trap(const char* message, Body&& body);
+    void ShowHandlerError(const char* message, const std::exception& e);
+    void ShowReadGedError(std::string_view description);
+
+    db::TreeDatabase& tree_;
+    Interaction ui_;
+    ImportSettings settings_;
+    ImportState state_;
+    std::int32_t startRIN_ = 0;
+    std::int32_t startMRIN_ = 0;
+    bool begun_ = false;
+    std::chrono::steady_clock::time_point nextService_{};
+
+    // Cross-references without a usable number get numbers of their own, from the lowest
+    // 32-bit number up, one per distinct text (kept as a 64-bit hash of the text).
+    std::unordered_map<std::uint64_t, std::int32_t> names_;
+    std::int32_t nextNameKey_ = 0;
+
+    bool indiPending_ = false;
+    std::int32_t pendingRin_ = 0;
+
+    enum class FamPending { None, New, Edited };
+    FamPending famPending_ = FamPending::None;
+    std::int32_t pendingMrin_ = 0;
+    const char* famMessage_ = "";
+
+    bool notesLoaded_ = false;
+    bool notesExist_ = false;
+    bool notesStored_ = false; // the row is in the table already (found there, not added)
+    bool notesDirty_ = false;
+    std::int64_t notesBookmark_ = 0;
+    std::string notes_;
+    std::size_t notesChars_ = 0;
+};
+
+// The longest notes text of one individual, in characters.
+inline constexpr std::size_t kMaxNotesChars = 64436;
+
+} // namespace rw::gedcom

@@ -1,0 +1,29 @@
+// The import command without its windows: one GEDCOM file read into the open tree, then the
+// statistics record brought up to date.
+#pragma once
+
+#include "gedcom/GedcomImport.h"
+
+#include <cstdint>
+#include <string>
+
+namespace rw::gedcom {
+
+struct ImportResult {
+    ImportOutcome outcome = ImportOutcome::Failed;
+    // The statistics record was written (only ever after a completed import).
+    bool statisticsSaved = false;
+    std::int32_t individualsAdded = 0;
+    std::int32_t familiesAdded = 0;
+};
+
+// Runs ReadGed on the file; after a completed import writes the statistics record (database
+// path, individuals and families in the whole tree). A failure there is shown with the title
+// "Open Database".
+ImportResult ImportGedcom(db::TreeDatabase& tree, const std::string& gedcomPath, Interaction ui,
+                          ImportSettings settings = {});
+
+// Writes the single statistics record: DbName, IndiCnt and MarrCnt. Throws db::StoreError.
+void UpdateStatistics(db::TreeDatabase& tree);
+
+} // namespace rw::gedcom

@@ -1,0 +1,36 @@
+// The state of one import run, read and written by the dispatcher and the handlers.
+#pragma once
+
+#include <cstdint>
+
+namespace rw::gedcom {
+
+struct ImportState {
+    // True while the lines of a level-0 record other than an individual or a family are skipped.
+    bool DoNotProcess = false;
+    // FAMS lines seen so far in the current individual record.
+    std::int32_t MarriageNo = 0;
+    // Cross-reference number of the current individual.
+    std::int32_t CurrIndi = 0;
+    // MRIN of the family whose record is being read (0 before the first).
+    std::int32_t CurrFam = 0;
+    // RIN of the individual whose record is being read (0 before the first).
+    std::int32_t CurrRIN = 0;
+    // The last RIN and MRIN given out.
+    std::int32_t RIN = 0;
+    std::int32_t MRIN = 0;
+    // The individual table held no records when the import started.
+    bool EmptyFiles = false;
+    // The current level-1 event; at most one is true.
+    bool lBirt = false;
+    bool lBapm = false;
+    bool lDeat = false;
+    bool lBuri = false;
+    bool lMarr = false;
+    // What the last level-0 line started: an individual, a family, the trailer.
+    bool lIndi = false;
+    bool lFam = false;
+    bool lTrlr = false;
+};
+
+} // namespace rw::gedcom

@@ -1,0 +1,109 @@
+// Record numbers and the cross-reference tables: the start numbers after the highest stored
+// ones, the mapping of the file's cross-reference numbers to RIN and MRIN while one file is
+// read, and its emptying.
+#include "db/TreeDatabase.h"
+#include "gedcom/ImportTrap.h"
+
+namespace rw::gedcom {
+
+namespace {
+
+std::uint64_t HashText(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ULL; // FNV-1a
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+} // namespace
+
+std::int32_t GedcomImport::GetLastIndi() {
+    db::RecordSet& indi = *tree_.IndiTbl;
+    indi.SetIndex("RIN");
+    indi.MoveLast();
+    state_.EmptyFiles = !indi.HasCurrent();
+    return state_.EmptyFiles ? 0 : static_cast<std::int32_t>(indi.Number("RIN"));
+}
+
+std::int32_t GedcomImport::GetLastFam() {
+    db::RecordSet& fam = *tree_.FamTbl;
+    fam.SetIndex("MRIN");
+    fam.MoveLast();
+    return fam.HasCurrent() ? static_cast<std::int32_t>(fam.Number("MRIN")) : 0;
+}
+
+// The number a cross-reference is looked up by: its own number, or for a cross-reference
+// without one (@PARENTS@, or a number too large for 32 bits) a number given to its text, so
+// that two such records never fall together. Nothing when the line holds no cross-reference.
+std::optional<std::int32_t> GedcomImport::XrefKey(const Xref& xref) {
+    if (xref.number) {
+        return xref.number;
+    }
+    if (xref.text.empty()) {
+        return std::nullopt;
+    }
+    const auto [it, added] = names_.try_emplace(HashText(xref.text), nextNameKey_);
+    if (added) {
+        ++nextNameKey_;
+    }
+    return it->second;
+}
+
+std::optional<std::int32_t> GedcomImport::LookupIndi(std::int32_t key) {
+    db::RecordSet& xref = *tree_.IndiXRef;
+    xref.Seek("=", {key});
+    if (xref.NoMatch()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(xref.Number("RIN"));
+}
+
+std::optional<std::int32_t> GedcomImport::LookupFam(std::int32_t key) {
+    db::RecordSet& xref = *tree_.FamXRef;
+    xref.Seek("=", {key});
+    if (xref.NoMatch()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(xref.Number("MRIN"));
+}
+
+void GedcomImport::EnterIndi(std::int32_t key, std::int32_t rin) {
+    db::RecordSet& xref = *tree_.IndiXRef;
+    xref.AddNew();
+    xref.SetField("Indi", key);
+    xref.SetField("RIN", rin);
+    xref.Update();
+}
+
+void GedcomImport::EnterFam(std::int32_t key, std::int32_t mrin) {
+    db::RecordSet& xref = *tree_.FamXRef;
+    xref.AddNew();
+    xref.SetField("Fam", key);
+    xref.SetField("MRIN", mrin);
+    xref.Update();
+}
+
+void GedcomImport::EmptyXrefTables() {
+    tree_.Db().Execute("DELETE FROM \"" + tree_.FamXRef->TableName() + "\"");
+    tree_.Db().Execute("DELETE FROM \"" + tree_.IndiXRef->TableName() + "\"");
+}
+
+void GedcomImport::DiscardPending() {
+    for (auto* rs : {tree_.IndiTbl.get(), tree_.FamTbl.get(), tree_.NotesTbl.get()}) {
+        if (rs != nullptr) {
+            rs->CancelUpdate();
+        }
+    }
+    indiPending_ = false;
+    famPending_ = FamPending::None;
+    notesLoaded_ = false;
+    notesExist_ = false;
+    notesStored_ = false;
+    notesDirty_ = false;
+    notes_.clear();
+    notesChars_ = 0;
+}
+
+} // namespace rw::gedcom

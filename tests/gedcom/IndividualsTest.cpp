@@ -1,0 +1,86 @@
+// Individual records: the row AddIndi makes and the fields NAME, SEX, TITL, REFN and OCCU fill.
+#include "gedcom/ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace rw::test;
+using rw::gedcom::ImportOutcome;
+
+namespace {
+
+TEST(Individuals, NewRowHasEmptyTextsAndUnknownSex) {
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n0 TRLR\n"), ImportOutcome::Completed);
+    for (const char* field : {"GivenNames", "Surname", "Titl", "Occu", "Refn", "BirtDate",
+                              "BirtPlac", "AdopDate", "AdopPlac", "BapmDate", "BapmPlac",
+                              "DeatDate", "DeatPlac", "DeatAge", "BuriDate", "BuriPlac"}) {
+        EXPECT_EQ(f.Indi(1, field), "") << field;
+    }
+    EXPECT_EQ(f.Indi(1, "Sex"), "U");
+    EXPECT_EQ(f.Indi(1, "SeqNo"), "<null>");
+}
+
+TEST(Individuals, FieldValuesTakenFromTheLine) {
+    const struct {
+        const char* line;
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"1 SEX M", "Sex", "M"},
+        {"1 SEX", "Sex", ""},
+        {"1 SEX FEMALE", "Sex", "F"},
+        {"1 TITL Duke of Somewhere Else", "Titl", "Duke of Somewhe"},
+        {"1 TITL  Sir", "Titl", "Sir"},
+        {"1 REFN 1234567890123456789", "Refn", "123456789012345"},
+        {"1 REFN Ünïcödé-çhàrs-long", "Refn", "Ünïcödé-çhàrs-l"},
+        {"1 OCCU Master of the Royal Household Guard and Keeper of the Seals", "Occu",
+         "Master of the Royal Household Guard and Keeper of the Seals"},
+        {"1 NAME John Henry /van Dyke/, Jr.", "GivenNames", "John Henry "},
+        {"1 NAME John Henry /van Dyke/, Jr.", "Surname", "VAN DYKE"},
+        {"1 NAME John Henry /van Dyke/, Jr.", "Titl", " Jr."},
+        {"1 NAME John /Smith", "Surname", "SMITH"},
+        {"1 NAME /Smith/ John", "GivenNames", ""},
+    };
+    for (const auto& c : cases) {
+        ImportFixture f;
+        ASSERT_EQ(f.ImportText("0 @I1@ INDI\n" + std::string(c.line) + "\n"),
+                  ImportOutcome::Completed);
+        EXPECT_EQ(f.Indi(1, c.field), c.value) << c.line;
+    }
+}
+
+TEST(Individuals, LastLineOfAKindWinsAndNameAlwaysWritesTitle) {
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 TITL Dr.\n1 NAME Ann /Lee/\n1 NAME Bo /Berg/, Rev.\n"
+                           "1 SEX M\n1 SEX F\n"
+                           "0 @I2@ INDI\n1 NAME Cy /Ek/, Sir\n1 TITL Prof.\n"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(f.Indi(1, "GivenNames"), "Bo ");
+    EXPECT_EQ(f.Indi(1, "Surname"), "BERG");
+    EXPECT_EQ(f.Indi(1, "Titl"), " Rev.");
+    EXPECT_EQ(f.Indi(1, "Sex"), "F");
+    EXPECT_EQ(f.Indi(2, "Titl"), "Prof.");
+}
+
+TEST(Individuals, LinesInAFamilyRecordChangeTheIndividualReadLast) {
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 REFN A\n0 @I2@ INDI\n1 REFN B\n"
+                           "0 @F1@ FAM\n1 REFN FAMREF\n1 OCCU Weaver\n1 BIRT\n2 DATE 1800\n"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(f.Indi(1, "Refn"), "A");
+    EXPECT_EQ(f.Indi(2, "Refn"), "FAMREF");
+    EXPECT_EQ(f.Indi(2, "Occu"), "Weaver");
+    EXPECT_EQ(f.Indi(2, "BirtDate"), "1800");
+}
+
+TEST(Individuals, LinesBeforeTheFirstIndividualChangeNoEarlierRecord) {
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 NAME Ann /Lee/\n"), ImportOutcome::Completed);
+    const auto before = DumpTables(f.tree);
+    // The second file starts with individual lines outside any record.
+    ASSERT_EQ(f.ImportText("1 NAME Zed /Zulu/\n1 BIRT\n2 DATE 1900\n1 NOTE stray\n", "2.ged"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(DumpTables(f.tree), before);
+}
+
+} // namespace
