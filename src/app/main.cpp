@@ -1,0 +1,25 @@
+// rootweave: the desktop program. Starts the main window and nothing else: no database is
+// opened and no setting is read until the user asks.
+#include "app/MainWindow.h"
+#include "ui/HelpWindow.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Rootweave");
+    QApplication::setApplicationName("Rootweave");
+    rw::ui::QtPrompter prompter;
+    rw::ui::QtEventPump pump;
+    rw::ui::QtFileChooser files;
+    rw::ui::QtColorChooser colors;
+    rw::ui::QtBrowserSetting browser;
+    rw::ui::QtProgramStarter starter;
+    rw::ui::HelpWindow help(
+        rw::ui::HelpWindow::HelpFilePath(QCoreApplication::applicationDirPath().toStdString()));
+    rw::ui::Platform platform{prompter, pump, files, colors, browser, starter, help};
+    rw::app::MainWindow window(platform);
+    window.show();
+    return QApplication::exec();
+}

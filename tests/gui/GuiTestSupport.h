@@ -1,0 +1,93 @@
+// Widget tests on Qt's offscreen platform: scripted choosers, a recording help viewer, a pump
+// that really services the windows, and a way to act on the next modal window.
+#pragma once
+
+#include "support/TestSupport.h"
+#include "ui/Platform.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+namespace rw::test {
+
+class ScriptedFiles : public ui::FileChooser {
+public:
+    std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string&,
+                                              const std::string&, const std::string&) override {
+        titles.push_back(title);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected file chooser: " << title;
+            return std::nullopt;
+        }
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<std::string>> answers;
+    std::vector<std::string> titles;
+};
+
+class ScriptedColors : public ui::ColorChooser {
+public:
+    std::int32_t ChooseColor(std::int32_t preset) override {
+        presets.push_back(preset);
+        if (answers.empty()) {
+            return preset;
+        }
+        const std::int32_t c = answers.front();
+        answers.pop_front();
+        return c;
+    }
+    std::deque<std::int32_t> answers;
+    std::vector<std::int32_t> presets;
+};
+
+class RecordingHelp : public ui::HelpViewer {
+public:
+    void ShowHelpTopic(int topic) override { calls.push_back("topic " + std::to_string(topic)); }
+    void ShowHelpContents() override { calls.emplace_back("contents"); }
+    void ShowHelpOnHelp() override { calls.emplace_back("help on help"); }
+    void CloseHelp() override { calls.emplace_back("close"); }
+    std::vector<std::string> calls;
+};
+
+// Services the windows at every call, after an optional scripted action.
+class ServicingPump : public EventPump {
+public:
+    void ProcessEvents() override {
+        ++calls;
+        if (onPump) {
+            onPump(calls);
+        }
+        QCoreApplication::processEvents();
+    }
+    int calls = 0;
+    std::function<void(int)> onPump;
+};
+
+// Runs action on the next modal window that appears (inside its own event loop).
+void OnNextModal(std::function<void(QWidget*)> action);
+// Clicks the push button objectName of w.
+void Click(QWidget* w, const char* objectName);
+
+// A platform of scripted parts, with the real browser setting (kept under a temporary
+// XDG_CONFIG_HOME) and the real program starter.
+struct TestPlatform {
+    TestPlatform();
+    ScriptedPrompter prompter;
+    ServicingPump pump;
+    ScriptedFiles files;
+    ScriptedColors colors;
+    ui::QtBrowserSetting browser;
+    ui::QtProgramStarter starter;
+    RecordingHelp help;
+    ui::Platform platform{prompter, pump, files, colors, browser, starter, help};
+    TempDir dir;
+};
+
+} // namespace rw::test

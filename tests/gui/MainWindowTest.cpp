@@ -1,0 +1,276 @@
+// The main window end to end: menus and their states, New, Open, Close, Import, the
+// statistics window, the browser set-up and HTML Files, help and About.
+#include "app/MainWindow.h"
+
+#include "db/RecordSet.h"
+#include "gui/GuiTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace rw;
+using namespace rw::test;
+
+namespace {
+
+const char* const kItems[] = {"CreateDb",      "OpenDb",       "CloseDb",        "ImportGEDCOM",
+                              "ReportOptions", "ViewDatabase", "ViewStatistics", "GenHTML"};
+
+class MainWindowTest : public ::testing::Test, protected TestPlatform {
+protected:
+    // The enabled state of the eight items of the state table, in its column order.
+    std::string MenuState() {
+        std::string s;
+        for (const char* name : kItems) {
+            s += window.Action(name)->isEnabled() ? '1' : '0';
+        }
+        return s;
+    }
+    // New through the window: Ok, then Close once the database is made.
+    void CreateThroughWindow(const std::string& path) {
+        files.answers.push_back(path);
+        OnNextModal([](QWidget* dialog) {
+            Click(dialog, "OkButton");
+            Click(dialog, "OkButton"); // now captioned "Close"
+        });
+        window.CreateDb();
+    }
+    std::string Sample() const { return std::string(RW_SAMPLES_DIR) + "/sample.ged"; }
+
+    app::MainWindow window{platform};
+};
+
+TEST_F(MainWindowTest, StartUpCaptionMenusAndStatusBar) {
+    EXPECT_EQ(window.windowTitle(), "Rootweave Version 1.3c");
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(MenuState(), "11000000");
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {"CreateDb", "&New", "Ctrl+N"},
+        {"OpenDb", "&Open", "Ctrl+O"},
+        {"CloseDb", "&Close", "Ctrl+C"},
+        {"mnuBrowser", "Browser &Setup", "Ctrl+S"},
+        {"ImportGEDCOM", "&Import", "Ctrl+I"},
+        {"GenHTML", "&Generate HTML", "Ctrl+G"},
+        {"ExitProg", "E&xit", "Ctrl+X"},
+        {"ViewStatistics", "Database &Statistics", ""},
+        {"ViewDatabase", "&Database", ""},
+        {"mnuBrowse", "&HTML Files", ""},
+        {"ReportOptions", "HTML &Output Options", ""},
+        {"mnuHelpContents", "&Contents", ""},
+        {"mnuHelpAboutHelp", "&About Help", ""},
+        {"HelpAbout", "About &Rootweave", ""},
+        {"mnuSupport", "&Product Support", ""},
+    };
+    for (const auto& item : items) {
+        QAction* a = window.Action(item.name);
+        ASSERT_NE(a, nullptr) << item.name;
+        EXPECT_EQ(a->text(), item.caption);
+        EXPECT_EQ(a->shortcut().toString(), item.shortcut);
+    }
+    for (const char* always : {"mnuBrowser", "ExitProg", "mnuBrowse", "mnuHelpContents",
+                               "mnuHelpAboutHelp", "HelpAbout", "mnuSupport"}) {
+        EXPECT_TRUE(window.Action(always)->isEnabled()) << always;
+    }
+}
+
+TEST_F(MainWindowTest, NewOpenCloseFollowTheStateTable) {
+    const std::string path =
+        dir.File("a folder with a rather long name for the family tree/smith.rwdb");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    CreateThroughWindow(path);
+    EXPECT_EQ(MenuState(), "00110000");                                  // after New
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), path); // never shortened
+    window.CloseDb();
+    EXPECT_EQ(MenuState(), "11000000");
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+
+    files.answers.push_back(path);
+    window.OpenDb();
+    EXPECT_EQ(MenuState(), "00111000"); // an empty database: no browsing yet
+    window.Tree().StatsTbl->MoveFirst();
+    window.Tree().StatsTbl->Edit();
+    window.Tree().StatsTbl->SetField("IndiCnt", 3);
+    window.Tree().StatsTbl->Update();
+    window.CloseDb();
+    files.answers.push_back(path);
+    window.OpenDb();
+    EXPECT_EQ(MenuState(), "00111111"); // a database with individuals
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(MainWindowTest, NewOnAnExistingFileAsksBeforeOverwriting) {
+    const std::string path = dir.File("tree.rwdb");
+    CreateThroughWindow(path);
+    window.Tree().IndiTbl->AddNew();
+    window.Tree().IndiTbl->SetField("RIN", 1);
+    window.Tree().IndiTbl->Update();
+    window.CloseDb();
+
+    prompter.Answer(false); // No: nothing is created, the existing file is opened
+    files.answers.push_back(path);
+    OnNextModal([](QWidget* dialog) { Click(dialog, "OkButton"); });
+    window.CreateDb();
+    ASSERT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0], "Create Database: " + path + " Already Exists\r\nOverwrite?");
+    EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 1);
+    window.CloseDb();
+
+    prompter.Answer(true); // Yes: a fresh database
+    CreateThroughWindow(path);
+    EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 0);
+}
+
+TEST_F(MainWindowTest, CancelDuringCreationDeletesTheFile) {
+    const std::string path = dir.File("cancelled.rwdb");
+    files.answers.push_back(path);
+    OnNextModal([this](QWidget* dialog) {
+        pump.onPump = [dialog](int call) {
+            if (call == 3) {
+                Click(dialog, "CancelButton");
+            }
+        };
+        Click(dialog, "OkButton");
+    });
+    window.CreateDb();
+    pump.onPump = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_EQ(prompter.messages[0].text, "Database Has been Deleted");
+    EXPECT_EQ(prompter.messages[0].title, "Create Database");
+    EXPECT_EQ(MenuState(), "11000000");
+}
+
+TEST_F(MainWindowTest, OpenOnATextFileSaysDatabaseDoesNotExist) {
+    const std::string path = dir.File("letter.rwdb");
+    WriteFile(path, "Dear Ann,\n");
+    files.answers.push_back(path);
+    window.OpenDb();
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_EQ(prompter.messages[0].title, "Open Database");
+    EXPECT_EQ(prompter.messages[0].text, "Database does not exist");
+    EXPECT_EQ(MenuState(), "11000000");
+    EXPECT_EQ(ReadFile(path), "Dear Ann,\n");
+    files.answers.push_back(std::nullopt); // a cancelled chooser ends silently
+    window.OpenDb();
+    EXPECT_EQ(prompter.messages.size(), 1U);
+}
+
+TEST_F(MainWindowTest, ImportThroughTheWindowWithCancelNoThenCancelYes) {
+    CreateThroughWindow(dir.File("tree.rwdb"));
+
+    // Cancel → Yes: the import is rolled back, nothing changes.
+    prompter.Answer(true);
+    files.answers.push_back(Sample());
+    OnNextModal([this](QWidget* dialog) {
+        pump.onPump = [dialog](int) { Click(dialog, "CancelButton"); };
+        Click(dialog, "OkButton");
+    });
+    window.ImportGEDCOM();
+    pump.onPump = nullptr;
+    EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 0);
+    EXPECT_EQ(MenuState(), "00110000");
+
+    // Cancel → No: the import goes on to its end, then the statistics window shows.
+    prompter.Answer(false);
+    files.answers.push_back(Sample());
+    std::string shown;
+    pump.calls = 0;
+    OnNextModal([&, this](QWidget* dialog) {
+        pump.onPump = [dialog](int call) {
+            if (call == 1) {
+                Click(dialog, "CancelButton");
+            }
+        };
+        OnNextModal([&](QWidget* stats) {
+            shown = stats->findChild<QLabel*>("IndiCnt")->text().toStdString() + " " +
+                    stats->findChild<QLabel*>("FamCnt")->text().toStdString();
+            Click(stats, "Command1");
+        });
+        Click(dialog, "OkButton");
+    });
+    window.ImportGEDCOM();
+    pump.onPump = nullptr;
+    EXPECT_EQ(prompter.questions,
+              (std::vector<std::string>{"Import GEDCOM: Import Cancelled - Confirm?",
+                                        "Import GEDCOM: Import Cancelled - Confirm?"}));
+    EXPECT_EQ(shown, "11 4");
+    EXPECT_EQ(MenuState(), "00111111");
+}
+
+TEST_F(MainWindowTest, HtmlFilesAsksForABrowserFirstThenStartsIt) {
+    const std::string record = dir.File("args.txt");
+    const std::string script = dir.File("browser.sh");
+    WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + record + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    const std::string doc = dir.File("my pages/fr0001.html");
+
+    // Cancel in the set-up dialog ends the command; nothing starts.
+    files.answers.push_back(doc);
+    OnNextModal([](QWidget* setup) { Click(setup, "CancelButton"); });
+    window.BrowseHtmlFiles();
+    EXPECT_FALSE(std::filesystem::exists(record));
+
+    // Apply (blanks trimmed), then the close box: the browser starts with the page.
+    files.answers.push_back(doc);
+    OnNextModal([&](QWidget* setup) {
+        setup->findChild<QLineEdit*>("BrowserPath")
+            ->setText(QString::fromStdString("  " + script + "  "));
+        Click(setup, "ApplyButton");
+        setup->close();
+    });
+    window.BrowseHtmlFiles();
+    EXPECT_EQ(QSettings("Rootweave", "Rootweave").value("Browser/Path").toString().toStdString(),
+              script);
+    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
+        QThread::msleep(10);
+    }
+    QThread::msleep(50);
+    EXPECT_EQ(ReadFile(record), doc + "\n"); // the page path is one argument, blanks and all
+}
+
+TEST_F(MainWindowTest, BrowserSetupAppliesOnlyOnApply) {
+    OnNextModal([](QWidget* setup) {
+        auto* path = setup->findChild<QLineEdit*>("BrowserPath");
+        auto* apply = setup->findChild<QPushButton*>("ApplyButton");
+        EXPECT_FALSE(apply->isEnabled());
+        EXPECT_EQ(setup->findChild<QPushButton*>("CancelButton")->text(), "Close");
+        path->setText("/usr/bin/firefox");
+        EXPECT_TRUE(apply->isEnabled());
+        Click(setup, "HelpButton");
+        Click(setup, "CancelButton"); // typed but not applied: lost
+    });
+    window.BrowserSetup();
+    EXPECT_TRUE(QSettings("Rootweave", "Rootweave").value("Browser/Path").toString().isEmpty());
+    EXPECT_EQ(help.calls, std::vector<std::string>{"topic 30"});
+}
+
+TEST_F(MainWindowTest, HelpMenuAboutBoxAndClosing) {
+    window.Action("mnuHelpContents")->trigger();
+    window.Action("mnuHelpAboutHelp")->trigger();
+    window.Action("mnuSupport")->trigger();
+    for (int i = 0; i < 2; ++i) {
+        OnNextModal([](QWidget* about) {
+            EXPECT_EQ(about->findChild<QLabel*>("Label1")->text(), "Rootweave Version 1.3c");
+            about->close();
+        });
+        window.HelpAbout();
+    }
+    window.show();
+    window.close(); // closing the main window closes the help viewer too
+    EXPECT_EQ(help.calls,
+              (std::vector<std::string>{"contents", "help on help", "topic 160", "close"}));
+}
+
+} // namespace
