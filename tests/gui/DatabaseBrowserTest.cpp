@@ -1,0 +1,177 @@
+// The database browser, the family view and the notes viewer on a small hand-built tree.
+#include "app/DatabaseBrowser.h"
+
+#include "gui/GuiTestSupport.h"
+#include "support/TreeFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rw;
+using namespace rw::test;
+
+namespace {
+
+class DatabaseBrowserTest : public ::testing::Test, protected TestPlatform, protected TreeFixture {
+protected:
+    DatabaseBrowserTest() {
+        Indi(1, "John", "SMITH", "M", {{"Refn", "R1"}, {"BirtDate", "1850"}});
+        Indi(2, "Mary", "JONES", "F");
+        Indi(3, "Ann", "BROWN", "F");
+        Indi(4, "Adam", "SMITH", "M");
+        Indi(5, "Jon", "SMITH", "M");
+        Indi(6, "Tim", "SMITH", "M", {{"Titl", "Jr."}});
+        Indi(7, "Zoe", "ABCDEFGHIJKLMNOPQRST", "F");
+        Indi(8, "Kim", "SMYTHE", "M");
+        // Mary married Kim first and John second; the families are stored second one first.
+        Fam(11, 1, 2, 2, {{"MarrDate", "1880"}, {"MarrPlac", "Salem"}, {"Div", "N"}});
+        Fam(10, 8, 2, 1, {{"MarrDate", "1870"}});
+        Fam(12, 1, 0, 1); // John's first family has no wife
+        Child(11, 6);
+        Child(11, 5);
+        Child(10, 4);
+        Note(2, "Mary kept a diary.\r\n\r\nIt is lost.");
+    }
+
+    void Open() {
+        browser = std::make_unique<app::DatabaseBrowser>(
+            platform, tree, "Close", [this](const db::RecordSet& r) { chosen = r.Number("RIN"); });
+        browser->show();
+        QApplication::processEvents();
+    }
+    QString Field(const char* name) { return browser->findChild<QLineEdit*>(name)->text(); }
+    QLineEdit* SearchBox() { return browser->findChild<QLineEdit*>("SrchString"); }
+    QComboBox* Spouses() { return browser->findChild<QComboBox*>("SpouseList"); }
+    void Type(const QString& text) { SearchBox()->setText(text); }
+
+    std::unique_ptr<app::DatabaseBrowser> browser;
+    std::int64_t chosen = 0;
+};
+
+TEST_F(DatabaseBrowserTest, OpensOnTheFirstNameWithItsEchoSelected) {
+    Open();
+    EXPECT_EQ(Field("Rin"), "7"); // ABCDEFGHIJKLMNOPQRST sorts first
+    EXPECT_EQ(SearchBox()->text(), "ABCDEFGHIJKLMNOPQRST,Zoe");
+    EXPECT_EQ(SearchBox()->selectedText(), SearchBox()->text());
+    EXPECT_TRUE(browser->Searching);
+    EXPECT_FALSE(browser->JustGotHere);
+}
+
+TEST_F(DatabaseBrowserTest, SearchBySurnameAndBySurnameCommaGivenNames) {
+    Open();
+    const struct {
+        const char* typed;
+        const char* rin;
+    } cases[] = {
+        {"SM", "4"},       // the first SMITH, Adam
+        {"sm", "4"},       // the key is upper-cased
+        {"SMITH,Jo", "1"}, // the first SMITH whose given names are at least JO: John
+        {"smith, jon", "5"},
+        {"SMY", "8"},
+        {"ABCDEFGHIJKLMNOPQRSTUVW,Zoe", "7"}, // the surname part is cut to 20 characters
+        {"ZZZ", "8"},                         // past the last name: the last individual
+    };
+    for (const auto& c : cases) {
+        Type(c.typed);
+        EXPECT_EQ(Field("Rin"), c.rin) << c.typed;
+        EXPECT_EQ(SearchBox()->text(), c.typed); // the search box is not overwritten
+        auto* grid = browser->findChild<QTableView*>("DBGrid1");
+        EXPECT_EQ(grid->model()->index(grid->currentIndex().row(), 4).data().toString(), c.rin);
+    }
+}
+
+TEST_F(DatabaseBrowserTest, ArrowKeysAfterAClickEchoEachRow) {
+    Open();
+    auto* grid = browser->findChild<QTableView*>("DBGrid1");
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_FALSE(browser->Searching);
+    EXPECT_EQ(SearchBox()->text(), "BROWN,Ann");
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(SearchBox()->text(), "JONES,Mary");
+    EXPECT_EQ(Field("Rin"), "2");
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(SearchBox()->text(), "SMITH,Adam");
+}
+
+TEST_F(DatabaseBrowserTest, SpousesInMarriageOrderWithUnknownAndGoToSpouse) {
+    Open();
+    Type("SMITH,John");
+    ASSERT_EQ(Spouses()->count(), 2);
+    EXPECT_EQ(Spouses()->itemText(0), "Unknown"); // family 12, number 1, has no wife
+    EXPECT_EQ(Spouses()->itemText(1), "Mary JONES");
+    EXPECT_EQ(Field("MarrDate"), "");
+    browser->MoveToSpouse(); // on "Unknown": nothing happens
+    EXPECT_EQ(Field("Rin"), "1");
+    Spouses()->setCurrentIndex(1);
+    EXPECT_EQ(Field("MarrDate"), "1880");
+    EXPECT_EQ(Field("MarrPlac"), "Salem");
+    EXPECT_EQ(Field("Div"), "N");
+    browser->MoveToSpouse();
+    EXPECT_EQ(Field("Rin"), "2");
+    ASSERT_EQ(Spouses()->count(), 2);
+    EXPECT_EQ(Spouses()->itemText(0), "Kim SMYTHE");
+    EXPECT_EQ(Field("MarrDate"), "1870");
+
+    Type("BROWN");
+    EXPECT_EQ(Spouses()->count(), 0);
+    browser->MoveToSpouse();
+    browser->ViewFamily();
+    ASSERT_EQ(prompter.messages.size(), 2U);
+    EXPECT_EQ(prompter.messages[0].title, "Go To Spouse");
+    EXPECT_EQ(prompter.messages[1].title, "View Family");
+    EXPECT_EQ(prompter.messages[1].text, "Spouse Not Selected");
+}
+
+TEST_F(DatabaseBrowserTest, FamilyOfATwiceMarriedWomanAndTheJumpToAChild) {
+    Open();
+    Type("JONES");
+    Spouses()->setCurrentIndex(1); // her second husband, John
+    std::string caption;
+    std::vector<std::string> seen;
+    OnNextModal([&](QWidget* family) {
+        caption = family->windowTitle().toStdString();
+        seen.push_back(family->findChild<QLineEdit*>("Father")->text().toStdString());
+        seen.push_back(family->findChild<QLineEdit*>("Mother")->text().toStdString());
+        auto* children = family->findChild<QListWidget*>("ChildList");
+        for (int i = 0; i < children->count(); ++i) {
+            seen.push_back(children->item(i)->text().toStdString());
+        }
+        emit children->itemDoubleClicked(children->item(1));
+    });
+    browser->ViewFamily();
+    EXPECT_EQ(caption, "Family of John SMITH");
+    EXPECT_EQ(seen, (std::vector<std::string>{"John SMITH", "Mary JONES", "Tim SMITH, Jr.",
+                                              "Jon SMITH"}));
+    EXPECT_EQ(Field("Rin"), "5"); // the child chosen is now the current individual
+    auto* grid = browser->findChild<QTableView*>("DBGrid1");
+    EXPECT_EQ(grid->model()->index(grid->currentIndex().row(), 4).data().toString(), "5");
+}
+
+TEST_F(DatabaseBrowserTest, NotesAndTheOkButton) {
+    Open();
+    Type("BROWN");
+    browser->ShowNotes();
+    ASSERT_EQ(prompter.messages.size(), 1U);
+    EXPECT_EQ(prompter.messages[0].text, "No notes for this person");
+    Type("JONES");
+    std::string label, text;
+    OnNextModal([&](QWidget* viewer) {
+        label = viewer->findChild<QLabel*>("NotesLabel")->text().toStdString();
+        text = viewer->findChild<QPlainTextEdit*>("Notes")->toPlainText().toStdString();
+        Click(viewer, "CloseButton");
+    });
+    browser->ShowNotes();
+    EXPECT_EQ(label, "Mary JONES");
+    EXPECT_EQ(text, "Mary kept a diary.\n\nIt is lost.");
+    Click(browser.get(), "OkButton");
+    EXPECT_EQ(chosen, 2);
+}
+
+} // namespace
