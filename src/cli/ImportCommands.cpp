@@ -54,8 +54,10 @@ int Import(const ImportArgs& args) {
         }
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", took.count());
-        std::cout << file << ": " << r.individualsAdded << " individuals, " << r.familiesAdded
-                  << " families added in " << seconds << " s" << std::endl;
+        std::cout << file << ": " << r.individualsAdded
+                  << (r.individualsAdded == 1 ? " individual, " : " individuals, ")
+                  << r.familiesAdded << (r.familiesAdded == 1 ? " family" : " families")
+                  << " added in " << seconds << " s" << std::endl;
         if (!r.statisticsSaved) {
             return kExitFailed;
         }

@@ -74,8 +74,9 @@ Database::~Database() {
 void Database::Configure() {
     RegisterTextCollation(conn_.get());
     sqlite3_extended_result_codes(conn_.get(), 1);
-    // A large page cache and memory-mapped reads keep seeks on big trees off the disk.
-    Exec(conn_.get(), "PRAGMA cache_size=-262144; PRAGMA temp_store=MEMORY; "
+    // A page cache of 96 MB keeps seeks on big trees mostly off the disk while a whole import
+    // of a million people, in one transaction, stays well under 200 MB.
+    Exec(conn_.get(), "PRAGMA cache_size=-98304; PRAGMA temp_store=MEMORY; "
                       "PRAGMA mmap_size=0;");
 }
 

@@ -13,17 +13,17 @@ void GedcomImport::StoreEventValue(bool isDate, std::string_view value, const ch
         }
         return;
     }
-    db::RecordSet* row = IndiRow();
-    if (row == nullptr) {
+    if (!HasIndiRow()) {
         return;
     }
-    const char* field = state_.lBirt   ? (isDate ? "BirtDate" : "BirtPlac")
-                        : state_.lDeat ? (isDate ? "DeatDate" : "DeatPlac")
-                        : state_.lBapm ? (isDate ? "BapmDate" : "BapmPlac")
-                        : state_.lBuri ? (isDate ? "BuriDate" : "BuriPlac")
-                                       : nullptr;
-    if (field != nullptr) {
-        row->SetField(field, value);
+    if (state_.lBirt) {
+        SetIndi(isDate ? IndiField::BirtDate : IndiField::BirtPlac, value);
+    } else if (state_.lDeat) {
+        SetIndi(isDate ? IndiField::DeatDate : IndiField::DeatPlac, value);
+    } else if (state_.lBapm) {
+        SetIndi(isDate ? IndiField::BapmDate : IndiField::BapmPlac, value);
+    } else if (state_.lBuri) {
+        SetIndi(isDate ? IndiField::BuriDate : IndiField::BuriPlac, value);
     }
 }
 
@@ -47,9 +47,8 @@ void GedcomImport::UpdatePlac(std::string_view cLine) {
 
 void GedcomImport::UpdateAge(std::string_view cLine) {
     Trap("Error in UpdateAge \r\n", [&] {
-        db::RecordSet* row = IndiRow();
-        if (row != nullptr && state_.lDeat) {
-            row->SetField("DeatAge", CharsFrom(cLine, 7));
+        if (HasIndiRow() && state_.lDeat) {
+            SetIndi(IndiField::DeatAge, CharsFrom(cLine, 7));
         }
     });
 }

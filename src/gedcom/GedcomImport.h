@@ -5,6 +5,7 @@
 #include "app/Interaction.h"
 #include "gedcom/ImportState.h"
 #include "gedcom/Xref.h"
+#include "gedcom/XrefCache.h"
 
 #include <chrono>
 #include <cstdint>
@@ -31,6 +32,28 @@ struct ImportSettings {
     // events); zero services it before every line.
     std::chrono::milliseconds pumpInterval{20};
 };
+
+// The fields of an individual's row that the import gives a value.
+enum class IndiField {
+    GivenNames,
+    Surname,
+    Titl,
+    Occu,
+    Refn,
+    Sex,
+    BirtDate,
+    BirtPlac,
+    AdopDate,
+    AdopPlac,
+    BapmDate,
+    BapmPlac,
+    DeatDate,
+    DeatPlac,
+    DeatAge,
+    BuriDate,
+    BuriPlac
+};
+inline constexpr std::size_t kIndiFieldCount = 17;
 
 class GedcomImport {
 public:
@@ -62,7 +85,7 @@ private:
     void UpdateRefn(std::string_view cLine);
     void UpdateSex(std::string_view cLine);
     void UpdateOccu(std::string_view cLine);
-    void SetIndiField(const char* message, const char* field, std::string_view value);
+    void SetIndiField(const char* message, IndiField field, std::string_view value);
 
     // Families and child links.
     enum class FamLine { Record, Fams };
@@ -97,7 +120,8 @@ private:
     // record of IndiTbl) with its notes, and the current family (an open new or edited record
     // of FamTbl). Each is written with one statement; the tree comes out as if every line had
     // been written at once.
-    db::RecordSet* IndiRow();
+    bool HasIndiRow() const;
+    void SetIndi(IndiField field, std::string_view value);
     db::RecordSet* FamRow(const char* message);
     void FlushIndividual();
     void FlushNotes();
@@ -119,20 +143,28 @@ private:
     std::int32_t startMRIN_ = 0;
     bool begun_ = false;
     std::chrono::steady_clock::time_point nextService_{};
+    static constexpr int kLinesPerClockCheck = 32;
+    int linesSinceClock_ = 0;
 
     // Cross-references without a usable number get numbers of their own, from the lowest
     // 32-bit number up, one per distinct text (kept as a 64-bit hash of the text).
     std::unordered_map<std::uint64_t, std::int32_t> names_;
+    // The cross-reference numbers of this import: in memory as far as they fit (16 MB and 8 MB
+    // at most, room for two million individuals numbered in sequence), the rest in the tables.
+    XrefCache indiCache_{21};
+    XrefCache famCache_{20};
     std::int32_t nextNameKey_ = 0;
 
     bool indiPending_ = false;
     std::int32_t pendingRin_ = 0;
+    std::uint32_t indiFieldsSet_ = 0; // the fields a handler has set since AddIndi
 
     enum class FamPending { None, New, Edited };
     FamPending famPending_ = FamPending::None;
     std::int32_t pendingMrin_ = 0;
     const char* famMessage_ = "";
 
+    std::int32_t notesMaxRin_ = 0; // the highest RIN of the notes table when the import began
     bool notesLoaded_ = false;
     bool notesExist_ = false;
     bool notesStored_ = false; // the row is in the table already (found there, not added)

@@ -6,6 +6,7 @@
 #include "gedcom/LineText.h"
 #include "gedcom/NameParts.h"
 
+#include <iterator>
 #include <limits>
 
 namespace rw::gedcom {
@@ -14,26 +15,47 @@ using text::TrimBlanks;
 
 namespace {
 
-constexpr const char* kEmptyTextFields[] = {"GivenNames", "Surname",  "Titl",     "Occu",
-                                            "Refn",       "BirtDate", "BirtPlac", "AdopDate",
-                                            "AdopPlac",   "BapmDate", "BapmPlac", "DeatDate",
-                                            "DeatPlac",   "DeatAge",  "BuriDate", "BuriPlac"};
+// The fields AddIndi gives a value, with that value: every text empty, Sex "U". A field that a
+// handler sets before the row is written keeps the handler's value.
+struct IndiDefault {
+    const char* field;
+    const char* value;
+};
+constexpr IndiDefault kIndiDefaults[] = {
+    {"GivenNames", ""}, {"Surname", ""},  {"Titl", ""},     {"Occu", ""},     {"Refn", ""},
+    {"Sex", "U"},       {"BirtDate", ""}, {"BirtPlac", ""}, {"AdopDate", ""}, {"AdopPlac", ""},
+    {"BapmDate", ""},   {"BapmPlac", ""}, {"DeatDate", ""}, {"DeatPlac", ""}, {"DeatAge", ""},
+    {"BuriDate", ""},   {"BuriPlac", ""}};
+static_assert(std::size(kIndiDefaults) == kIndiFieldCount);
 
 } // namespace
 
-db::RecordSet* GedcomImport::IndiRow() {
+bool GedcomImport::HasIndiRow() const {
     // CurrRIN is either the individual read last, whose row is open, or 0 before the first
     // individual of the file: no individual of an earlier import is ever changed.
-    return indiPending_ && state_.CurrRIN == pendingRin_ ? tree_.IndiTbl.get() : nullptr;
+    return indiPending_ && state_.CurrRIN == pendingRin_;
+}
+
+void GedcomImport::SetIndi(IndiField field, std::string_view value) {
+    const auto i = static_cast<std::size_t>(field);
+    tree_.IndiTbl->SetField(kIndiDefaults[i].field, value);
+    indiFieldsSet_ |= 1U << i;
 }
 
 void GedcomImport::FlushIndividual() {
     FlushNotes();
     Trap("Error in AddIndi ", [&] {
-        if (indiPending_) {
-            indiPending_ = false;
-            tree_.IndiTbl->Update();
+        if (!indiPending_) {
+            return;
         }
+        indiPending_ = false;
+        db::RecordSet& indi = *tree_.IndiTbl;
+        for (std::size_t i = 0; i < std::size(kIndiDefaults); ++i) {
+            if ((indiFieldsSet_ & (1U << i)) == 0) {
+                indi.SetField(kIndiDefaults[i].field, kIndiDefaults[i].value);
+            }
+        }
+        indi.Update();
     });
 }
 
@@ -53,10 +75,7 @@ void GedcomImport::AddIndi(std::string_view cLine) {
         db::RecordSet& indi = *tree_.IndiTbl;
         indi.AddNew();
         indi.SetField("RIN", state_.RIN);
-        for (const char* field : kEmptyTextFields) {
-            indi.SetField(field, "");
-        }
-        indi.SetField("Sex", "U");
+        indiFieldsSet_ = 0;
         indiPending_ = true;
         pendingRin_ = state_.RIN;
         notesLoaded_ = false;
@@ -68,41 +87,40 @@ void GedcomImport::AddIndi(std::string_view cLine) {
     });
 }
 
-void GedcomImport::SetIndiField(const char* message, const char* field, std::string_view value) {
+void GedcomImport::SetIndiField(const char* message, IndiField field, std::string_view value) {
     Trap(message, [&] {
-        if (db::RecordSet* row = IndiRow()) {
-            row->SetField(field, value);
+        if (HasIndiRow()) {
+            SetIndi(field, value);
         }
     });
 }
 
 void GedcomImport::UpdateName(std::string_view cLine) {
     Trap("Error in UpdateName \r\n", [&] {
-        db::RecordSet* row = IndiRow();
-        if (row == nullptr) {
+        if (!HasIndiRow()) {
             return;
         }
         const NameParts parts = SplitName(TrimBlanks(CharsFrom(cLine, 8)));
-        row->SetField("GivenNames", parts.GivenNames);
-        row->SetField("Surname", parts.Surname);
-        row->SetField("Titl", parts.Titl);
+        SetIndi(IndiField::GivenNames, parts.GivenNames);
+        SetIndi(IndiField::Surname, parts.Surname);
+        SetIndi(IndiField::Titl, parts.Titl);
     });
 }
 
 void GedcomImport::UpdateSex(std::string_view cLine) {
-    SetIndiField("Error in UpdateSex \r\n", "Sex", TrimBlanks(Chars(cLine, 7, 1)));
+    SetIndiField("Error in UpdateSex \r\n", IndiField::Sex, TrimBlanks(Chars(cLine, 7, 1)));
 }
 
 void GedcomImport::UpdateTitl(std::string_view cLine) {
-    SetIndiField("Error in UpdateTitl \r\n", "Titl", TrimBlanks(Chars(cLine, 8, 15)));
+    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl, TrimBlanks(Chars(cLine, 8, 15)));
 }
 
 void GedcomImport::UpdateRefn(std::string_view cLine) {
-    SetIndiField("Error In UpdateRefn \r\n", "Refn", TrimBlanks(Chars(cLine, 8, 15)));
+    SetIndiField("Error In UpdateRefn \r\n", IndiField::Refn, TrimBlanks(Chars(cLine, 8, 15)));
 }
 
 void GedcomImport::UpdateOccu(std::string_view cLine) {
-    SetIndiField("Error in UpdateOccu \r\n", "Occu", TrimBlanks(CharsFrom(cLine, 7)));
+    SetIndiField("Error in UpdateOccu \r\n", IndiField::Occu, TrimBlanks(CharsFrom(cLine, 7)));
 }
 
 } // namespace rw::gedcom

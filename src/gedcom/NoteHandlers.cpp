@@ -18,6 +18,12 @@ bool GedcomImport::LoadNotes() {
     if (!indiPending_) {
         return false;
     }
+    if (!notesLoaded_ && pendingRin_ > notesMaxRin_) {
+        // No notes row of the tree has a number this high: the owner has none yet.
+        notesLoaded_ = true;
+        notesExist_ = false;
+        notesStored_ = false;
+    }
     if (!notesLoaded_) {
         db::RecordSet& notes = *tree_.NotesTbl;
         notes.Seek("=", {pendingRin_});

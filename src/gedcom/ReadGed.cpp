@@ -42,6 +42,7 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
         BeginImport();
         bool cancelled = false;
         nextService_ = {};
+        linesSinceClock_ = kLinesPerClockCheck - 1; // the first line services the interface
         while (file->HasMore()) {
             ServiceUi(file->BytesRead(), length);
             if (ui_.pump.Cancelled()) {
@@ -90,13 +91,18 @@ void GedcomImport::BeginImport() {
     tree_.IndiXRef->SelectIndex("IndiXref");
     tree_.FamXRef->SelectIndex("FamXref");
     tree_.FamTbl->SelectIndex("MRIN");
-    tree_.NotesTbl->SelectIndex("Notes");
+    db::RecordSet& notes = *tree_.NotesTbl;
+    notes.SetIndex("Notes");
+    notes.MoveLast();
+    notesMaxRin_ = notes.HasCurrent() ? static_cast<std::int32_t>(notes.Number("RIN")) : 0;
     names_.clear();
     nextNameKey_ = std::numeric_limits<std::int32_t>::min();
 }
 
 void GedcomImport::RollbackImport() {
     DiscardPending();
+    indiCache_.Clear();
+    famCache_.Clear();
     if (!begun_) {
         return;
     }
@@ -109,11 +115,19 @@ void GedcomImport::RollbackImport() {
 }
 
 void GedcomImport::ServiceUi(std::int64_t bytesRead, std::int64_t length) {
-    const auto now = std::chrono::steady_clock::now();
-    if (settings_.pumpInterval.count() > 0 && now < nextService_) {
-        return;
+    if (settings_.pumpInterval.count() > 0) {
+        // Reading the clock costs about as much as dispatching a line: it is read every few
+        // lines, which still services the interface about every pumpInterval.
+        if (++linesSinceClock_ < kLinesPerClockCheck) {
+            return;
+        }
+        linesSinceClock_ = 0;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextService_) {
+            return;
+        }
+        nextService_ = now + settings_.pumpInterval;
     }
-    nextService_ = now + settings_.pumpInterval;
     ui_.progress.SetValue(std::min(bytesRead, length));
     ui_.pump.ProcessEvents();
 }

@@ -181,13 +181,20 @@ void DecodeLine(TextEncoding encoding, std::string_view raw, std::string& out) {
         return;
     }
     switch (encoding) {
-    case TextEncoding::Utf8:
-        if (std::memchr(raw.data(), 0, raw.size()) == nullptr && text::IsValidUtf8(raw)) {
+    case TextEncoding::Utf8: {
+        std::size_t plain = 0; // most lines are ASCII without NUL: copied as they are
+        while (plain < raw.size() && static_cast<unsigned char>(raw[plain] - 1) < 0x7F) {
+            ++plain;
+        }
+        const std::string_view rest = raw.substr(plain);
+        if (plain == raw.size() ||
+            (std::memchr(rest.data(), 0, rest.size()) == nullptr && text::IsValidUtf8(rest))) {
             out.append(raw);
         } else {
             DecodeUtf8(raw, out);
         }
         return;
+    }
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE:
         DecodeUtf16(raw, encoding == TextEncoding::Utf16BE, out);

@@ -52,6 +52,12 @@ std::optional<std::int32_t> GedcomImport::XrefKey(const Xref& xref) {
 }
 
 std::optional<std::int32_t> GedcomImport::LookupIndi(std::int32_t key) {
+    if (const std::optional<std::int32_t> hit = indiCache_.Find(key)) {
+        return hit;
+    }
+    if (indiCache_.Complete()) {
+        return std::nullopt;
+    }
     db::RecordSet& xref = *tree_.IndiXRef;
     xref.Seek("=", {key});
     if (xref.NoMatch()) {
@@ -61,6 +67,12 @@ std::optional<std::int32_t> GedcomImport::LookupIndi(std::int32_t key) {
 }
 
 std::optional<std::int32_t> GedcomImport::LookupFam(std::int32_t key) {
+    if (const std::optional<std::int32_t> hit = famCache_.Find(key)) {
+        return hit;
+    }
+    if (famCache_.Complete()) {
+        return std::nullopt;
+    }
     db::RecordSet& xref = *tree_.FamXRef;
     xref.Seek("=", {key});
     if (xref.NoMatch()) {
@@ -69,7 +81,12 @@ std::optional<std::int32_t> GedcomImport::LookupFam(std::int32_t key) {
     return static_cast<std::int32_t>(xref.Number("MRIN"));
 }
 
+// Entering a number keeps it in memory; only a number that finds no room there is written to
+// the table, where the look-ups that the memory cannot answer find it.
 void GedcomImport::EnterIndi(std::int32_t key, std::int32_t rin) {
+    if (indiCache_.Enter(key, rin)) {
+        return;
+    }
     db::RecordSet& xref = *tree_.IndiXRef;
     xref.AddNew();
     xref.SetField("Indi", key);
@@ -78,6 +95,9 @@ void GedcomImport::EnterIndi(std::int32_t key, std::int32_t rin) {
 }
 
 void GedcomImport::EnterFam(std::int32_t key, std::int32_t mrin) {
+    if (famCache_.Enter(key, mrin)) {
+        return;
+    }
     db::RecordSet& xref = *tree_.FamXRef;
     xref.AddNew();
     xref.SetField("Fam", key);
@@ -86,6 +106,8 @@ void GedcomImport::EnterFam(std::int32_t key, std::int32_t mrin) {
 }
 
 void GedcomImport::EmptyXrefTables() {
+    indiCache_.Clear();
+    famCache_.Clear();
     tree_.Db().Execute("DELETE FROM \"" + tree_.FamXRef->TableName() + "\"");
     tree_.Db().Execute("DELETE FROM \"" + tree_.IndiXRef->TableName() + "\"");
 }

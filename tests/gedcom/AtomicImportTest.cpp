@@ -98,10 +98,11 @@ TEST(AtomicImport, HandlerErrorShowsItsMessageAndRollsBack) {
          "CREATE TRIGGER t BEFORE INSERT ON NotesTbl BEGIN "
          "SELECT RAISE(ABORT, 'no notes'); END",
          "1 NOTE a note\n", "Error in AddNote\r\n", "no notes"},
+        // 2^21 + 1 shares its slot of the import's memory with 1, so it goes to the table.
         {"cross-reference refused",
          "CREATE TRIGGER t BEFORE INSERT ON IndiXRef BEGIN "
          "SELECT RAISE(ABORT, 'no xref'); END",
-         "", "Error in AddIndi ", "no xref"},
+         "0 @I2097153@ INDI\n", "Error in AddIndi ", "no xref"},
     };
     for (const auto& c : cases) {
         ImportFixture f;

@@ -63,3 +63,28 @@ TEST(Numbering, RowsLeftInTheCrossReferenceTablesAreNeverFound) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Numbering, CrossReferenceNumbersSharingAMemorySlotAreKeptApart) {
+    // Numbers 2^21 apart (individuals) and 2^20 apart (families) compete for one slot of the
+    // import's memory; the later ones go to the cross-reference tables.
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 FAMS @F3@\n0 @I2097153@ INDI\n1 FAMS @F1048579@\n"
+                           "0 @P2097153@ INDI\n0 @I4194305@ INDI\n"
+                           "0 @F1048579@ FAM\n1 HUSB @I2097153@\n1 WIFE @I1@\n1 CHIL @I4194305@\n"
+                           "0 @F3@ FAM\n1 HUSB @P2097153@\n1 WIFE @I4194305@\n"
+                           "0 @F2097155@ FAM\n1 HUSB @I9@\n0 TRLR\n"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(f.Count("FamTbl"), 3);
+    EXPECT_EQ(f.Fam(2, "Husb"), "2"); // F1048579
+    EXPECT_EQ(f.Fam(2, "Wife"), "1");
+    EXPECT_EQ(f.Fam(1, "Husb"), "2"); // F3: P2097153 shares its number with I2097153
+    EXPECT_EQ(f.Fam(1, "Wife"), "4");
+    EXPECT_EQ(f.Fam(3, "Husb"), "0"); // F2097155 is a family of its own; I9 is unknown
+    EXPECT_EQ(f.Fam(1, "MarrNo"), "1");
+    EXPECT_EQ(f.Children(), (std::vector<std::pair<int, int>>{{2, 4}}));
+    EXPECT_EQ(f.Count("IndiXRef") + f.Count("FamXRef"), 0);
+}
+
+} // namespace

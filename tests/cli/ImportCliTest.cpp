@@ -1,0 +1,106 @@
+// rootweave-cli import and list, end to end through the built program.
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using namespace rw::test;
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class ImportCli : public ::testing::Test {
+protected:
+    ImportCli() : db_("'" + dir_.File("family tree.rwdb") + "'") {
+        MakeDatabase(dir_.File("family tree.rwdb"));
+    }
+    CliRun Cli(const std::string& args) {
+        const std::string out = dir_.File("stdout.txt");
+        const std::string err = dir_.File("stderr.txt");
+        const std::string cmd = std::string("'") + RW_CLI_PATH + "' " + args + " >'" + out +
+                                "' 2>'" + err + "' </dev/null";
+        const int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+    }
+    static std::string Fixture(const std::string& name) {
+        return "'" + std::string(RW_TEST_DATA_DIR) + "/" + name + "'";
+    }
+
+    TempDir dir_;
+    std::string db_;
+};
+
+TEST_F(ImportCli, ImportsEachFileThenListsByName) {
+    CliRun r = Cli("import " + db_ + " " + Fixture("ThreePeopleTwoFamilies.ged") + " " +
+                   Fixture("ChildNamedBeforeItsRecord.ged"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ThreePeopleTwoFamilies.ged: 3 individuals, 2 families added in "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("ChildNamedBeforeItsRecord.ged: 3 individuals, 1 family added in "),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err, ""); // no terminal on stderr: no progress bar
+
+    r = Cli("list " + db_);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "4\tEARLY\tAdam\t\n"
+                     "5\tEARLY\tBeth\t\n"
+                     "2\tKELLER\tAnna\t\n"
+                     "6\tLATE\tCarl\t\n"
+                     "1\tMÜLLER\tHans\t\n"
+                     "3\tMÜLLER\tJakob\tJr.\n");
+
+    r = Cli("stats " + db_);
+    EXPECT_NE(r.out.find("Individuals: 6\nFamilies: 3"), std::string::npos) << r.out;
+}
+
+TEST_F(ImportCli, FailedImportLeavesTheDatabaseUnchanged) {
+    ASSERT_EQ(Cli("import " + db_ + " " + Fixture("ThreePeopleTwoFamilies.ged")).status, 0);
+    const std::string before = Cli("list " + db_).out;
+    const std::string dbFile = ReadFile(dir_.File("family tree.rwdb"));
+
+    CliRun r = Cli("import " + db_ + " " + Fixture("OccupationTooLong.ged") + " " +
+                   Fixture("ChildNamedBeforeItsRecord.ged"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Rootweave: Error in UpdateOccu \n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("OccupationTooLong.ged: not imported; the database is unchanged"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Cli("list " + db_).out, before); // and the file after it was not imported either
+    EXPECT_EQ(ReadFile(dir_.File("family tree.rwdb")), dbFile);
+
+    r = Cli("import " + db_ + " '" + dir_.File("absent.ged") + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Load GEDCOM: Error in ReadGED\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+}
+
+TEST_F(ImportCli, MissingDatabaseAndUsage) {
+    const std::string missing = "'" + dir_.File("missing.rwdb") + "'";
+    const struct {
+        std::string args;
+        int status;
+        std::string errPart;
+    } cases[] = {
+        {"import " + missing + " " + Fixture("ThreePeopleTwoFamilies.ged"), 2,
+         "Database does not exist"},
+        {"list " + missing, 2, "Database does not exist"},
+        {"import " + db_, 1, "FILE is required"},
+        {"list", 1, "DB is required"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args << "\n" << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("missing.rwdb")));
+}
+
+} // namespace
