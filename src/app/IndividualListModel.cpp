@@ -1,15 +1,19 @@
 // The rows of the database browser's grid.
 #include "app/IndividualListModel.h"
 
+#include "db/Collation.h"
 #include "db/Database.h"
 #include "db/RecordSet.h"
 #include "db/Sqlite.h"
+
+#include <algorithm>
 
 namespace rw::app {
 
 namespace {
 constexpr int kBlock = 128;
 constexpr std::size_t kKeptBlocks = 64;
+constexpr int kAnchorStep = 2048;
 const char* const kColumns = "rowid, Refn, Surname, GivenNames, Titl, RIN";
 const char* const kHeaders[] = {"Refn", "Surname", "Given Names", "Titl", "RIN"};
 
@@ -21,8 +25,47 @@ QString Text(const db::Statement& st, int col) {
 
 IndividualListModel::IndividualListModel(db::Database& database, QObject* parent)
     : QAbstractTableModel(parent), database_(database) {
-    db::Statement count(database_.Handle(), "SELECT count(*) FROM IndiTbl");
-    count_ = count.Step() ? static_cast<int>(count.ColumnInt(0)) : 0;
+    ReadAnchors();
+}
+
+void IndividualListModel::ReadAnchors() {
+    db::Statement st(database_.Handle(), "SELECT Surname, GivenNames, rowid FROM IndiTbl "
+                                         "ORDER BY Surname, GivenNames, rowid");
+    int row = 0;
+    for (; st.Step(); ++row) {
+        if (row % kAnchorStep == 0) {
+            anchors_.push_back(
+                {st.Column(0).AsText(), st.Column(1).AsText(), st.ColumnInt(2), row});
+        }
+    }
+    count_ = row;
+}
+
+int IndividualListModel::CountBefore(const std::string& surname, const std::string& given,
+                                     std::int64_t rowid) {
+    // The last anchor at or before the key, by the same order as the index.
+    const auto before = [&](const Anchor& a) {
+        int c = db::CollateText(a.surname, surname);
+        if (c == 0) {
+            c = db::CollateText(a.given, given);
+        }
+        return c < 0 || (c == 0 && a.rowid <= rowid);
+    };
+    const auto after = std::partition_point(anchors_.begin(), anchors_.end(), before);
+    if (after == anchors_.begin()) {
+        return 0;
+    }
+    const Anchor& a = *(after - 1);
+    db::Statement st(database_.Handle(),
+                     "SELECT count(*) FROM IndiTbl WHERE (Surname, GivenNames, rowid) >= (?1, ?2, "
+                     "?3) AND (Surname, GivenNames, rowid) < (?4, ?5, ?6)");
+    st.Bind(1, db::Value(a.surname));
+    st.Bind(2, db::Value(a.given));
+    st.Bind(3, db::Value(a.rowid));
+    st.Bind(4, db::Value(surname));
+    st.Bind(5, db::Value(given));
+    st.Bind(6, db::Value(rowid));
+    return a.row + (st.Step() ? static_cast<int>(st.ColumnInt(0)) : 0);
 }
 
 int IndividualListModel::rowCount(const QModelIndex& parent) const {
@@ -121,20 +164,13 @@ int IndividualListModel::RowOf(const db::RecordSet& indi) {
     if (!indi.HasCurrent()) {
         return -1;
     }
-    const db::Value surname = indi.Field("Surname");
-    const db::Value given = indi.Field("GivenNames");
+    // The import never leaves a name without a value; the anchors read a missing one as "".
+    const std::string surname = indi.Text("Surname");
+    const std::string given = indi.Text("GivenNames");
     const std::int64_t rowid = indi.GetBookmark();
-    // Rows before this one in name order; a row without a surname or given names sorts first.
-    db::Statement st(database_.Handle(),
-                     "SELECT (SELECT count(*) FROM IndiTbl WHERE (Surname, GivenNames, rowid) < "
-                     "(?1, ?2, ?3)) + (SELECT count(*) FROM IndiTbl WHERE Surname IS NULL) + "
-                     "(SELECT count(*) FROM IndiTbl WHERE Surname = ?1 AND GivenNames IS NULL)");
-    st.Bind(1, db::Value(surname.AsText()));
-    st.Bind(2, db::Value(given.AsText()));
-    st.Bind(3, db::Value(rowid));
-    const int row = st.Step() ? static_cast<int>(st.ColumnInt(0)) : 0;
+    const int row = CountBefore(surname, given, rowid);
     if (Find(row) == nullptr) {
-        ReadAround(row, surname.AsText(), given.AsText(), rowid);
+        ReadAround(row, surname, given, rowid);
     }
     return row;
 }

@@ -49,8 +49,20 @@ private:
                     std::int64_t rowid);
     void Keep(Block block) const;
 
+    // Every kAnchorStep-th row's key in name order, read once: a row's number is the nearest
+    // anchor's number plus a short count.
+    struct Anchor {
+        std::string surname;
+        std::string given;
+        std::int64_t rowid;
+        int row;
+    };
+    void ReadAnchors();
+    int CountBefore(const std::string& surname, const std::string& given, std::int64_t rowid);
+
     db::Database& database_;
     int count_ = 0;
+    std::vector<Anchor> anchors_;
     mutable std::map<int, Block> blocks_; // by first row
 };
 

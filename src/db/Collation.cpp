@@ -4,6 +4,7 @@
 #include "db/Sqlite.h"
 #include "db/StoreError.h"
 
+#include <memory>
 #include <unicode/ucol.h>
 
 namespace rw::db {
@@ -22,15 +23,29 @@ void Destroy(void* collator) {
     ucol_close(static_cast<UCollator*>(collator));
 }
 
-} // namespace
-
-void RegisterTextCollation(sqlite3* db) {
+UCollator* OpenCollator() {
     UErrorCode status = U_ZERO_ERROR;
     UCollator* collator = ucol_open("", &status);
     if (U_FAILURE(status)) {
         throw StoreError(status, "The text collating order could not be loaded");
     }
     ucol_setStrength(collator, UCOL_SECONDARY);
+    return collator;
+}
+
+} // namespace
+
+int CollateText(std::string_view a, std::string_view b) {
+    struct Closer {
+        void operator()(UCollator* c) const { ucol_close(c); }
+    };
+    thread_local const std::unique_ptr<UCollator, Closer> collator(OpenCollator());
+    return Compare(collator.get(), static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()),
+                   b.data());
+}
+
+void RegisterTextCollation(sqlite3* db) {
+    UCollator* collator = OpenCollator();
     const int rc =
         sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator, Compare, Destroy);
     if (rc != SQLITE_OK) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <string_view>
 
 namespace rw::db {
 
@@ -10,5 +11,7 @@ inline constexpr const char* kTextCollation = "RWTEXT";
 
 // Registers kTextCollation on a connection; every connection needs it before use.
 void RegisterTextCollation(sqlite3* db);
+// Compares two texts in the collating order of the text columns: below 0, 0 or above 0.
+int CollateText(std::string_view a, std::string_view b);
 
 } // namespace rw::db
