@@ -2,7 +2,7 @@
 # Installs the Debian packages Rootweave needs to build and test, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libicu-dev libgtest-dev
-          libbenchmark-dev libcli11-dev qt6-base-dev)
+          libbenchmark-dev libcli11-dev qt6-base-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
