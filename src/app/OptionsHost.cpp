@@ -1,7 +1,33 @@
 // The options side of the main window.
 #include "app/OptionsHost.h"
 
+#include "app/BrowserSetupDialog.h"
+#include "app/DatabaseBrowser.h"
+#include "app/LongDate.h"
+#include "html/GenStatusDialog.h"
+#include "html/ReportDriver.h"
+#include "options/OptionsDialog.h"
+#include "options/ReportChoice.h"
+
 namespace rw::app {
+
+namespace {
+
+// The browser start of the closing step, through the browser setting.
+class SettingBrowser : public html::PageBrowser {
+public:
+    SettingBrowser(ui::Platform& platform, QWidget* parent)
+        : platform_(platform), parent_(parent) {}
+    void Browse(const std::string& pagePath) override {
+        OpenInBrowser(platform_, parent_, pagePath);
+    }
+
+private:
+    ui::Platform& platform_;
+    QWidget* parent_;
+};
+
+} // namespace
 
 OptionsHost::OptionsHost(ui::Platform& platform) : platform_(platform) {}
 
@@ -9,12 +35,56 @@ OptionsHost::~OptionsHost() = default;
 
 void OptionsHost::DatabaseOpened(db::TreeDatabase&) {}
 
-void OptionsHost::DatabaseClosing() {}
+void OptionsHost::DatabaseClosing() {
+    dialog_.reset();
+}
 
-void OptionsHost::ReportOptions(db::TreeDatabase&, QWidget*) {}
+options::OptionsDialog& OptionsHost::DialogFor(db::TreeDatabase& tree, QWidget* parent) {
+    if (!dialog_) {
+        dialog_ = std::make_unique<options::OptionsDialog>(
+            platform_, tree, live_,
+            [this, &tree] {
+                DatabaseBrowser browser(
+                    platform_, tree, "Ok",
+                    [this](const db::RecordSet& indi) { ChooseStartPerson(live_, indi); },
+                    dialog_.get());
+                browser.exec();
+            },
+            parent);
+    }
+    return *dialog_;
+}
 
-void OptionsHost::GenHTML(db::TreeDatabase&, QWidget*) {}
+void OptionsHost::ReportOptions(db::TreeDatabase& tree, QWidget* parent) {
+    DialogFor(tree, parent).ShowModal("Close");
+}
 
-void OptionsHost::ViewDatabase(db::TreeDatabase&, QWidget*) {}
+void OptionsHost::GenHTML(db::TreeDatabase& tree, QWidget* parent) {
+    platform_.pump.SetCancelled(false);
+    DialogFor(tree, parent).ShowModal("Run");
+    if (platform_.pump.Cancelled()) {
+        return;
+    }
+    html::GenStatusDialog status(platform_.pump, parent);
+    status.show();
+    const Interaction ui{platform_.prompter, status, platform_.pump};
+    const html::ReportOutcome outcome = html::GenerateReport(tree, live_, ui, LongDateText());
+    status.hide();
+    SettingBrowser browser(platform_, parent);
+    html::OfferFirstPage(outcome, live_, ui, browser);
+}
+
+void OptionsHost::ViewDatabase(db::TreeDatabase& tree, QWidget* parent) {
+    // The browser's OK makes its individual the start person of the options dialog, which is
+    // created for that if it was not shown yet.
+    DatabaseBrowser browser(
+        platform_, tree, "Close",
+        [this, &tree, parent](const db::RecordSet& indi) {
+            DialogFor(tree, parent);
+            ChooseStartPerson(live_, indi);
+        },
+        parent);
+    browser.exec();
+}
 
 } // namespace rw::app

@@ -116,11 +116,18 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
             outcome.completed = false;
         }
     }
-    if (!ui.pump.Cancelled() && browser != nullptr && outcome.ran &&
-        ui.prompter.AskYesNo("Generate HTML", "Browse File Now")) {
-        browser->Browse(ReportRun(tree, options, ui, updateDate).pages.PathOf(outcome.firstPage));
+    if (browser != nullptr) {
+        OfferFirstPage(outcome, options, ui, *browser);
     }
     return outcome;
+}
+
+void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, Interaction ui,
+                    PageBrowser& browser) {
+    if (!ui.pump.Cancelled() && outcome.ran &&
+        ui.prompter.AskYesNo("Generate HTML", "Browse File Now")) {
+        browser.Browse(PageWriter(options, "").PathOf(outcome.firstPage));
+    }
 }
 
 } // namespace rw::html

@@ -29,6 +29,11 @@ struct ReportOutcome {
 ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Interaction ui,
                              const std::string& updateDate, PageBrowser* browser = nullptr);
 
+// The closing step of a run: unless it was cancelled, asks "Browse File Now" and on Yes shows
+// the first page in the browser.
+void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, Interaction ui,
+                    PageBrowser& browser);
+
 // Deletes the pages an earlier run with the same prefix and extension wrote: prefix + four
 // or more digits + "." + extension, and for family group records prefix + "surn." and
 // "indx." + extension. No other file is touched.
