@@ -146,14 +146,13 @@ private:
     static constexpr int kLinesPerClockCheck = 32;
     int linesSinceClock_ = 0;
 
-    // Cross-references without a usable number get numbers of their own, from the lowest
-    // 32-bit number up, one per distinct text (kept as a 64-bit hash of the text).
+    // Numbers given to cross-references without a usable number, by the 64-bit hash of their
+    // text (XrefKey).
     std::unordered_map<std::uint64_t, std::int32_t> names_;
     // The cross-reference numbers of this import: in memory as far as they fit (16 MB and 8 MB
     // at most, room for two million individuals numbered in sequence), the rest in the tables.
     XrefCache indiCache_{21};
     XrefCache famCache_{20};
-    std::int32_t nextNameKey_ = 0;
 
     bool indiPending_ = false;
     std::int32_t pendingRin_ = 0;

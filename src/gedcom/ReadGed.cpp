@@ -7,7 +7,6 @@
 #include "gedcom/LineText.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace rw::gedcom {
 
@@ -96,7 +95,6 @@ void GedcomImport::BeginImport() {
     notes.MoveLast();
     notesMaxRin_ = notes.HasCurrent() ? static_cast<std::int32_t>(notes.Number("RIN")) : 0;
     names_.clear();
-    nextNameKey_ = std::numeric_limits<std::int32_t>::min();
 }
 
 void GedcomImport::RollbackImport() {

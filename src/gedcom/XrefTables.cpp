@@ -4,6 +4,8 @@
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportTrap.h"
 
+#include <limits>
+
 namespace rw::gedcom {
 
 namespace {
@@ -37,6 +39,9 @@ std::int32_t GedcomImport::GetLastFam() {
 // The number a cross-reference is looked up by: its own number, or for a cross-reference
 // without one (@PARENTS@, or a number too large for 32 bits) a number given to its text, so
 // that two such records never fall together. Nothing when the line holds no cross-reference.
+//
+// Given numbers count up from far below any number a file uses. Past a million different
+// texts (a file made to exhaust the memory) a text's number is derived from its hash instead.
 std::optional<std::int32_t> GedcomImport::XrefKey(const Xref& xref) {
     if (xref.number) {
         return xref.number;
@@ -44,11 +49,21 @@ std::optional<std::int32_t> GedcomImport::XrefKey(const Xref& xref) {
     if (xref.text.empty()) {
         return std::nullopt;
     }
-    const auto [it, added] = names_.try_emplace(HashText(xref.text), nextNameKey_);
-    if (added) {
-        ++nextNameKey_;
+    constexpr std::int32_t kFirstName = std::numeric_limits<std::int32_t>::min() + (1 << 20);
+    constexpr std::size_t kMaxNames = std::size_t{1} << 20;
+    const std::uint64_t hash = HashText(xref.text);
+    if (const auto it = names_.find(hash); it != names_.end()) {
+        return it->second;
     }
-    return it->second;
+    if (names_.size() < kMaxNames) {
+        const auto key =
+            static_cast<std::int32_t>(kFirstName + static_cast<std::int32_t>(names_.size()));
+        names_.emplace(hash, key);
+        return key;
+    }
+    constexpr std::uint64_t kHashedNames = (std::uint64_t{1} << 30) - (std::uint64_t{1} << 21);
+    return static_cast<std::int32_t>(std::numeric_limits<std::int32_t>::min() + (1 << 21) +
+                                     static_cast<std::int32_t>(hash % kHashedNames));
 }
 
 std::optional<std::int32_t> GedcomImport::LookupIndi(std::int32_t key) {
