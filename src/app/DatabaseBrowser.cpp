@@ -77,6 +77,9 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setWordWrap(false);
     grid_->verticalHeader()->hide();
     const int widths[] = {40, 130, 148, 52, 40}; // 600, 1950, 2220, 780 and 600 twips
     for (int c = 0; c < 5; ++c) {
