@@ -133,7 +133,7 @@ std::string RecordSet::BuildSql(Query q, std::size_t nkeys, std::uint32_t nullMa
         order.push_back(Quote(fields_[static_cast<std::size_t>(col)].name));
     }
     order.push_back("rowid");
-    std::vector<std::string> bound(order.begin(), order.begin() + static_cast<long>(nkeys));
+    const std::vector<std::string> bound(order.begin(), order.begin() + static_cast<long>(nkeys));
 
     bool descending = false;
     switch (q) {
@@ -146,6 +146,20 @@ std::string RecordSet::BuildSql(Query q, std::size_t nkeys, std::uint32_t nullMa
         sql += " WHERE " + (nullMask == 0 ? RowValue(bound, false) + " > " + RowValue(bound, true)
                                           : OrderChain(bound, nullMask, 0, '>', false));
         break;
+    case Query::AfterSameKey: {
+        // The records of the same key after this one: an index range on the rowid.
+        sql += " WHERE ";
+        for (std::size_t i = 0; i + 1 < bound.size(); ++i) {
+            sql += bound[i] + " = ?" + std::to_string(i + 1) + " AND ";
+        }
+        return sql + "rowid > ?" + std::to_string(bound.size()) + " ORDER BY rowid";
+    }
+    case Query::AfterKey: {
+        // The records of the keys after this one (the key columns alone: no index range can
+        // use the rowid after them).
+        sql += " WHERE " + RowValue(bound, false) + " > " + RowValue(bound, true);
+        break;
+    }
     case Query::Before:
         sql += " WHERE " + OrderChain(bound, nullMask, 0, '<', false);
         descending = true;
@@ -289,13 +303,28 @@ void RecordSet::MoveFrom(int direction) {
         bound.push_back(v);
     }
     bound.emplace_back(rowid_);
-    Statement& st = Prepared(direction > 0 ? Query::After : Query::Before, bound.size(), nullMask);
-    for (std::size_t i = 0; i < bound.size(); ++i) {
-        if (!bound[i].IsNull()) {
-            st.Bind(static_cast<int>(i + 1), bound[i]);
+    const auto query = [&](Query q, std::size_t n) -> Statement& {
+        Statement& st = Prepared(q, n, nullMask);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!bound[i].IsNull()) {
+                st.Bind(static_cast<int>(i + 1), bound[i]);
+            }
         }
+        return st;
+    };
+    if (direction > 0 && nullMask == 0 && bound.size() > 1) {
+        // Equal keys first, then the keys after: each an index range, so a long run of equal
+        // keys (all the people of one generation) is never scanned from its start.
+        if (TakeRow(query(Query::AfterSameKey, bound.size()), direction)) {
+            readBounded_ = true;
+            return;
+        }
+        if (!TakeRow(query(Query::AfterKey, bound.size() - 1), direction)) {
+            pos_ = Pos::Eof;
+        }
+        return;
     }
-    if (!TakeRow(st, direction)) {
+    if (!TakeRow(query(direction > 0 ? Query::After : Query::Before, bound.size()), direction)) {
         pos_ = direction > 0 ? Pos::Eof : Pos::Bof;
     }
 }

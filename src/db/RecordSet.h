@@ -85,7 +85,17 @@ private:
     friend class Database;
     enum class Pos { None, Empty, Bof, Eof, Row, Deleted };
     enum class Mode { None, Edit, Add };
-    enum class Query : std::uint8_t { First, Last, After, Before, SeekEq, SeekGe, ByRowid };
+    enum class Query : std::uint8_t {
+        First,
+        Last,
+        After,
+        AfterSameKey,
+        AfterKey,
+        Before,
+        SeekEq,
+        SeekGe,
+        ByRowid
+    };
 
     RecordSet(Database* db, std::string table, std::vector<FieldDef> fields,
               std::vector<IndexDef> indexes, std::vector<std::vector<int>> indexColumns);
