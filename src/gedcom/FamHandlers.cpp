@@ -24,15 +24,28 @@ void SetNewFamilyFields(db::RecordSet& fam, std::int32_t mrin, std::int32_t marr
 
 } // namespace
 
+void GedcomImport::RememberFamRow(std::int32_t mrin) {
+    const db::Bookmark rowid = tree_.FamTbl->LastModified();
+    if (rowid <= std::numeric_limits<std::int32_t>::max()) {
+        famRowids_.Enter(mrin, static_cast<std::int32_t>(rowid));
+    }
+}
+
 db::RecordSet* GedcomImport::FamRow(const char* message) {
     if (famPending_ != FamPending::None && pendingMrin_ == state_.CurrFam) {
         return tree_.FamTbl.get();
     }
     FlushFamily();
     db::RecordSet& fam = *tree_.FamTbl;
-    fam.Seek("=", {state_.CurrFam});
-    if (fam.NoMatch()) {
-        return nullptr;
+    // A family of this import is found by where its row was written; its MRIN is higher than
+    // any the tree held before, so no other row can carry it.
+    if (const std::optional<std::int32_t> rowid = famRowids_.Find(state_.CurrFam)) {
+        fam.GotoBookmark(*rowid);
+    } else {
+        fam.Seek("=", {state_.CurrFam});
+        if (fam.NoMatch()) {
+            return nullptr;
+        }
     }
     fam.Edit();
     famPending_ = FamPending::Edited;
@@ -46,8 +59,12 @@ void GedcomImport::FlushFamily() {
         return;
     }
     Trap(famMessage_, [&] {
+        const bool added = famPending_ == FamPending::New;
         famPending_ = FamPending::None;
         tree_.FamTbl->Update();
+        if (added) {
+            RememberFamRow(pendingMrin_);
+        }
     });
 }
 
@@ -78,6 +95,7 @@ std::int32_t GedcomImport::AddFam(std::string_view cLine, FamLine from) {
             famMessage_ = "Error in AddFam \r\n";
         } else {
             fam.Update();
+            RememberFamRow(mrin);
         }
         if (key) {
             EnterFam(*key, mrin);

@@ -126,6 +126,7 @@ private:
     void FlushIndividual();
     void FlushNotes();
     void FlushFamily();
+    void RememberFamRow(std::int32_t mrin);
     void DiscardPending();
 
     // Run lifecycle and the failure policy.
@@ -153,6 +154,8 @@ private:
     // at most, room for two million individuals numbered in sequence), the rest in the tables.
     XrefCache indiCache_{21};
     XrefCache famCache_{20};
+    // Where the family rows of this import were written, by MRIN (8 MB at most).
+    XrefCache famRowids_{20};
 
     bool indiPending_ = false;
     std::int32_t pendingRin_ = 0;

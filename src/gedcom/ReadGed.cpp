@@ -101,6 +101,7 @@ void GedcomImport::RollbackImport() {
     DiscardPending();
     indiCache_.Clear();
     famCache_.Clear();
+    famRowids_.Clear();
     if (!begun_) {
         return;
     }

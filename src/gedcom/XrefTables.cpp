@@ -123,6 +123,7 @@ void GedcomImport::EnterFam(std::int32_t key, std::int32_t mrin) {
 void GedcomImport::EmptyXrefTables() {
     indiCache_.Clear();
     famCache_.Clear();
+    famRowids_.Clear();
     tree_.Db().Execute("DELETE FROM \"" + tree_.FamXRef->TableName() + "\"");
     tree_.Db().Execute("DELETE FROM \"" + tree_.IndiXRef->TableName() + "\"");
 }
