@@ -314,8 +314,10 @@ void RecordSet::MoveFrom(int direction) {
     };
     if (direction > 0 && nullMask == 0 && bound.size() > 1) {
         // Equal keys first, then the keys after: each an index range, so a long run of equal
-        // keys (all the people of one generation) is never scanned from its start.
-        if (TakeRow(query(Query::AfterSameKey, bound.size()), direction)) {
+        // keys (all the people of one generation) is never scanned from its start. A unique
+        // index has no equal keys.
+        const bool unique = indexes_[static_cast<std::size_t>(index_)].unique;
+        if (!unique && TakeRow(query(Query::AfterSameKey, bound.size()), direction)) {
             readBounded_ = true;
             return;
         }
@@ -548,13 +550,30 @@ Bookmark RecordSet::GetBookmark() const {
     if (pos_ != Pos::Row) {
         NoCurrentRecord();
     }
+    const_cast<RecordSet*>(this)->Remember();
     return rowid_;
+}
+
+void RecordSet::Remember() {
+    Recent& r = recent_[recentNext_];
+    recentNext_ = (recentNext_ + 1) % recent_.size();
+    r.rowid = rowid_;
+    r.stamp = db_->ChangeStamp();
+    r.row = row_;
 }
 
 void RecordSet::GotoBookmark(Bookmark b) {
     CheckOpen();
     mode_ = Mode::None;
     StopRead(); // the running read belongs to the old position
+    for (const Recent& r : recent_) {
+        if (r.rowid == b && r.stamp == db_->ChangeStamp()) {
+            rowid_ = b;
+            row_ = r.row;
+            pos_ = Pos::Row;
+            return;
+        }
+    }
     Statement& st = Prepared(Query::ByRowid, 0, 0);
     st.Bind(1, Value(b));
     if (!st.Step()) {

@@ -5,6 +5,7 @@
 #include "db/TableDef.h"
 #include "db/Value.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -138,6 +139,17 @@ private:
     int readDirection_ = 0;
     bool readBounded_ = false;
     std::uint64_t readStamp_ = 0;
+
+    // The last records read, so that going back to a bookmark after a look-up elsewhere needs
+    // no query while nothing was written since.
+    struct Recent {
+        std::int64_t rowid = 0;
+        std::uint64_t stamp = ~std::uint64_t{0};
+        std::vector<Value> row;
+    };
+    void Remember();
+    std::array<Recent, 4> recent_{};
+    std::size_t recentNext_ = 0;
 
     std::unordered_map<std::uint64_t, Statement> statements_;
     std::unordered_map<std::uint64_t, Statement> writes_;

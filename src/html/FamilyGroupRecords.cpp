@@ -171,17 +171,16 @@ bool FamReportList(ReportRun& run) {
     run.ShowCreating();
     w.HtmlHead();
 
+    // Numbering pass: running numbers 1 to n in RIN order, in one statement.
     run.ui.progress.SetText("Initializing...");
-    long seqNo = 0;
-    for (indi.SetIndex("RIN"); !indi.Eof(); indi.MoveNext()) {
-        if (run.CheckCancel()) {
-            w.AbandonPage();
-            return false;
-        }
-        indi.Edit();
-        indi.SetField("SeqNo", ++seqNo);
-        indi.Update();
+    if (run.CheckCancel()) {
+        w.AbandonPage();
+        return false;
     }
+    run.tree.Db().Execute("UPDATE IndiTbl SET SeqNo = numbered.n FROM (SELECT rowid AS id, "
+                          "row_number() OVER (ORDER BY RIN, rowid) AS n FROM IndiTbl) AS numbered "
+                          "WHERE IndiTbl.rowid = numbered.id");
+    indi.SetIndex("RIN");
 
     run.ShowCreating();
     long onPage = 0;
