@@ -3,31 +3,19 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using namespace rw::test;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const TempDir& dir, const std::string& args) {
-    const std::string out = dir.File("stdout.txt");
-    const std::string err = dir.File("stderr.txt");
-    const std::string cmd =
-        std::string("'") + RW_CLI_PATH + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+ProgramRun RunCli(const TempDir& dir, const std::string& args) {
+    return RunProgram(RW_CLI_PATH, args, dir);
 }
 
 TEST(Cli, NewThenStats) {
     TempDir dir;
     const std::string db = dir.File("family tree.rwdb");
-    CliRun r = RunCli(dir, "new '" + db + "'");
+    ProgramRun r = RunCli(dir, "new '" + db + "'");
     ASSERT_EQ(r.status, 0) << r.err;
     r = RunCli(dir, "stats '" + db + "'");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -38,7 +26,7 @@ TEST(Cli, NewRefusesAnExistingFileUnlessForced) {
     TempDir dir;
     const std::string db = dir.File("t.rwdb");
     WriteFile(db, "precious");
-    CliRun r = RunCli(dir, "new " + db);
+    ProgramRun r = RunCli(dir, "new " + db);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Already Exists"), std::string::npos) << r.err;
     EXPECT_EQ(ReadFile(db), "precious");
@@ -63,12 +51,12 @@ TEST(Cli, FailuresAndUsage) {
         {"stats", 1, ""},
     };
     for (const auto& c : cases) {
-        const CliRun r = RunCli(dir, c.args);
+        const ProgramRun r = RunCli(dir, c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args << "\n" << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing.rwdb")));
-    const CliRun help = RunCli(dir, "--help");
+    const ProgramRun help = RunCli(dir, "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("stats"), std::string::npos);
 }

@@ -3,31 +3,17 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using namespace rw::test;
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 class ImportCli : public ::testing::Test {
 protected:
     ImportCli() : db_("'" + dir_.File("family tree.rwdb") + "'") {
         MakeDatabase(dir_.File("family tree.rwdb"));
     }
-    CliRun Cli(const std::string& args) {
-        const std::string out = dir_.File("stdout.txt");
-        const std::string err = dir_.File("stderr.txt");
-        const std::string cmd = std::string("'") + RW_CLI_PATH + "' " + args + " >'" + out +
-                                "' 2>'" + err + "' </dev/null";
-        const int raw = std::system(cmd.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-    }
+    ProgramRun Cli(const std::string& args) { return RunProgram(RW_CLI_PATH, args, dir_); }
     static std::string Fixture(const std::string& name) {
         return "'" + std::string(RW_TEST_DATA_DIR) + "/" + name + "'";
     }
@@ -37,8 +23,8 @@ protected:
 };
 
 TEST_F(ImportCli, ImportsEachFileThenListsByName) {
-    CliRun r = Cli("import " + db_ + " " + Fixture("ThreePeopleTwoFamilies.ged") + " " +
-                   Fixture("ChildNamedBeforeItsRecord.ged"));
+    ProgramRun r = Cli("import " + db_ + " " + Fixture("ThreePeopleTwoFamilies.ged") + " " +
+                       Fixture("ChildNamedBeforeItsRecord.ged"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("ThreePeopleTwoFamilies.ged: 3 individuals, 2 families added in "),
               std::string::npos)
@@ -66,8 +52,8 @@ TEST_F(ImportCli, FailedImportLeavesTheDatabaseUnchanged) {
     const std::string before = Cli("list " + db_).out;
     const std::string dbFile = ReadFile(dir_.File("family tree.rwdb"));
 
-    CliRun r = Cli("import " + db_ + " " + Fixture("OccupationTooLong.ged") + " " +
-                   Fixture("ChildNamedBeforeItsRecord.ged"));
+    ProgramRun r = Cli("import " + db_ + " " + Fixture("OccupationTooLong.ged") + " " +
+                       Fixture("ChildNamedBeforeItsRecord.ged"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Rootweave: Error in UpdateOccu \n"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("OccupationTooLong.ged: not imported; the database is unchanged"),
@@ -96,7 +82,7 @@ TEST_F(ImportCli, MissingDatabaseAndUsage) {
         {"list", 1, "DB is required"},
     };
     for (const auto& c : cases) {
-        const CliRun r = Cli(c.args);
+        const ProgramRun r = Cli(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.errPart), std::string::npos) << c.args << "\n" << r.err;
     }

@@ -1,19 +1,11 @@
 // rootweave-cli generate and options, end to end through the built program.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include "support/TreeFixture.h"
+
+#include <gtest/gtest.h>
 
 using namespace rw::test;
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 class ReportCli : public ::testing::Test, protected TreeFixture {
 protected:
@@ -23,20 +15,13 @@ protected:
         Fam(1, 2, 1, 1);
         tree.Close(); // the CLI opens the file itself
     }
-    CliRun Cli(const std::string& args) {
-        const std::string out = dir.File("stdout.txt");
-        const std::string err = dir.File("stderr.txt");
-        const std::string cmd = std::string("'") + RW_CLI_PATH + "' " + args + " >'" + out +
-                                "' 2>'" + err + "' </dev/null";
-        const int raw = std::system(cmd.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-    }
+    ProgramRun Cli(const std::string& args) { return RunProgram(RW_CLI_PATH, args, dir); }
     std::string Db() const { return "'" + dir.File("tree.rwdb") + "'"; }
 };
 
 TEST_F(ReportCli, GenerateFamilyGroupRecordsWithTheDialogDefaults) {
-    const CliRun r = Cli("generate " + Db() + " --report family --dir '" + OutDir() +
-                         "' --gendex --date 'Saturday, December 12, 2026'");
+    const ProgramRun r = Cli("generate " + Db() + " --report family --dir '" + OutDir() +
+                             "' --gendex --date 'Saturday, December 12, 2026'");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "First page: " + OutDir() + "/frsurn.html\n");
     const std::string page = ReadFile(OutDir() + "/fr0001.html");
@@ -61,17 +46,17 @@ TEST_F(ReportCli, GenerateRefusals) {
         {"--report nonsense", 1, ""},
     };
     for (const auto& c : cases) {
-        const CliRun r = Cli("generate " + Db() + " --dir '" + OutDir() + "' " + c.args);
+        const ProgramRun r = Cli("generate " + Db() + " --dir '" + OutDir() + "' " + c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << "\n" << r.err;
     }
-    const CliRun missingDir = Cli("generate " + Db() + " --report family --dir /no/such/dir");
+    const ProgramRun missingDir = Cli("generate " + Db() + " --report family --dir /no/such/dir");
     EXPECT_EQ(missingDir.status, 2);
     EXPECT_NE(missingDir.err.find("Directory Path: Invalid Path for HTML Code"), std::string::npos);
 }
 
 TEST_F(ReportCli, OptionsShowAndSetWithTheApplyRules) {
-    CliRun r = Cli("options " + Db());
+    ProgramRun r = Cli("options " + Db());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("BGColor=16777215\n"), std::string::npos);
     EXPECT_NE(r.out.find("BannTitle=\n"), std::string::npos);
@@ -79,8 +64,7 @@ TEST_F(ReportCli, OptionsShowAndSetWithTheApplyRules) {
     r = Cli("options " + Db() + " UseTitle=1 BannTitle='The Lee Family' bgcolor=255");
     ASSERT_EQ(r.status, 0) << r.err;
     r = Cli("options " + Db());
-    EXPECT_NE(r.out.find("UseTitle=1\nBannTitle=The Lee Family\nBGColor=255\n"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("UseTitle=1\nBannTitle=The Lee Family\nBGColor=255\n"), std::string::npos)
         << r.out;
 
     r = Cli("options " + Db() + " UseBanner=1 BGColor=0"); // a failed check saves nothing

@@ -12,7 +12,6 @@
 #include <QThread>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using namespace rw;
 using namespace rw::test;
@@ -48,11 +47,7 @@ protected:
         window.GenHTML();
     }
 
-    int Cli(const std::string& args) {
-        const std::string cmd = std::string("'") + RW_CLI_PATH + "' " + args + " >/dev/null 2>&1";
-        const int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
+    int Cli(const std::string& args) { return RunProgram(RW_CLI_PATH, args, dir).status; }
 
     app::MainWindow window{platform};
 };

@@ -3,8 +3,10 @@
 
 #include "db/CreateFiles.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sys/wait.h>
 
 namespace rw::test {
 
@@ -49,6 +51,15 @@ std::optional<std::string> SharedDataFile(const std::string& name) {
         return std::nullopt;
     }
     return p.string();
+}
+
+ProgramRun RunProgram(const std::string& program, const std::string& args, const TempDir& dir) {
+    const std::string out = dir.File("stdout.txt");
+    const std::string err = dir.File("stderr.txt");
+    const std::string cmd =
+        "'" + program + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
 }
 
 std::string ReadFile(const std::string& path) {

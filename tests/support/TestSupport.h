@@ -82,6 +82,16 @@ void MakeDatabase(const std::string& path);
 // skips itself, so a fresh clone without ../shared still passes).
 std::optional<std::string> SharedDataFile(const std::string& name);
 
+// The outcome of running a program: its exit status and what it wrote.
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+// Runs program with args (a shell-quoted argument text), stdin empty, its output captured in
+// files of dir.
+ProgramRun RunProgram(const std::string& program, const std::string& args, const TempDir& dir);
+
 // The whole content of a file.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
