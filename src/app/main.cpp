@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName("Rootweave");
     QApplication::setApplicationName("Rootweave");
+    // Lets the desktop match the windows to the menu entry rootweave.desktop and its icon.
+    QGuiApplication::setDesktopFileName("rootweave");
     rw::ui::QtPrompter prompter;
     rw::ui::QtEventPump pump;
     rw::ui::QtFileChooser files;
