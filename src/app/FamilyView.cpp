@@ -64,7 +64,8 @@ std::optional<std::int64_t> ShowFamilyView(db::TreeDatabase& tree, const db::Rec
         auto* item = new QListWidgetItem;
         if (html::FindIndividual(indi, child.Number("RIN"))) {
             QString entry = Names(indi);
-            if (const std::string_view title = TrimBlanks(indi.Text("Titl")); !title.empty()) {
+            const std::string titl = indi.Text("Titl");
+            if (const std::string_view title = TrimBlanks(titl); !title.empty()) {
                 entry += ", " + QString::fromStdString(std::string(title));
             }
             item->setText(entry);
