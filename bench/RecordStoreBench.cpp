@@ -24,10 +24,7 @@ rw::db::TreeDatabase& Tree() {
     static std::unique_ptr<rw::db::TreeDatabase> tree = [] {
         const auto path = std::filesystem::temp_directory_path() / "rootweave-bench.rwdb";
         std::filesystem::remove(path);
-        struct Quiet : rw::Prompter {
-            void Message(rw::MessageIcon, std::string_view, std::string_view) override {}
-            bool AskYesNo(std::string_view, std::string_view) override { return false; }
-        } prompter;
+        rw::SilentPrompter prompter;
         rw::NullProgress progress;
         rw::NullPump pump;
         rw::db::CreateFiles(path.string(), {prompter, progress, pump});

@@ -29,20 +29,6 @@
 
 namespace {
 
-class Quiet : public rw::Prompter {
-public:
-    void Message(rw::MessageIcon, std::string_view, std::string_view) override {}
-    bool AskYesNo(std::string_view, std::string_view) override { return false; }
-};
-
-class NoHelp : public rw::ui::HelpViewer {
-public:
-    void ShowHelpTopic(int) override {}
-    void ShowHelpContents() override {}
-    void ShowHelpOnHelp() override {}
-    void CloseHelp() override {}
-};
-
 QString outDir;
 
 void Save(QWidget* w, const char* name) {
@@ -78,7 +64,7 @@ int main(int argc, char** argv) {
         (std::filesystem::temp_directory_path() / "rootweave-screenshots.rwdb").string();
     std::filesystem::remove(db);
 
-    Quiet prompter;
+    rw::SilentPrompter prompter;
     rw::NullProgress progress;
     rw::NullPump nullPump;
     rw::db::CreateFiles(db, {prompter, progress, nullPump});
@@ -91,7 +77,7 @@ int main(int argc, char** argv) {
     rw::ui::QtColorChooser colors;
     rw::ui::QtBrowserSetting browser;
     rw::ui::QtProgramStarter starter;
-    NoHelp help;
+    rw::ui::NoHelp help;
     rw::ui::Platform platform{prompter, pump, files, colors, browser, starter, help};
 
     rw::app::MainWindow main(platform);

@@ -17,22 +17,8 @@ constexpr int kIndividuals = 1'000'000;
 const char* const kSurnames[] = {"SMITH",  "MÜLLER", "GARCÍA",   "JONES",  "LEE",   "ØSTERGAARD",
                                  "NGUYEN", "BROWN",  "KOWALSKI", "DUPONT", "ROSSI", "TANAKA"};
 
-class Quiet : public rw::Prompter {
-public:
-    void Message(rw::MessageIcon, std::string_view, std::string_view) override {}
-    bool AskYesNo(std::string_view, std::string_view) override { return false; }
-};
-
-class NoHelp : public rw::ui::HelpViewer {
-public:
-    void ShowHelpTopic(int) override {}
-    void ShowHelpContents() override {}
-    void ShowHelpOnHelp() override {}
-    void CloseHelp() override {}
-};
-
 void Build(const std::string& path) {
-    Quiet prompter;
+    rw::SilentPrompter prompter;
     rw::NullProgress progress;
     rw::NullPump pump;
     rw::db::CreateFiles(path, {prompter, progress, pump});
@@ -62,13 +48,13 @@ int main(int argc, char** argv) {
         std::printf("building %d individuals in %s ...\n", kIndividuals, path.c_str());
         Build(path);
     }
-    Quiet prompter;
+    rw::SilentPrompter prompter;
     rw::ui::QtEventPump pump;
     rw::ui::QtFileChooser files;
     rw::ui::QtColorChooser colors;
     rw::ui::QtBrowserSetting browserSetting;
     rw::ui::QtProgramStarter starter;
-    NoHelp help;
+    rw::ui::NoHelp help;
     rw::ui::Platform platform{prompter, pump, files, colors, browserSetting, starter, help};
     rw::db::TreeDatabase tree;
     tree.OpenTables(path);

@@ -52,7 +52,14 @@ struct Interaction {
     EventPump& pump;
 };
 
-// Stand-ins for runs without a person watching: progress goes nowhere, events need no pump.
+// Stand-ins for runs without a person watching: messages and progress go nowhere, questions
+// are answered No, events need no pump.
+class SilentPrompter : public Prompter {
+public:
+    void Message(MessageIcon, std::string_view, std::string_view) override {}
+    bool AskYesNo(std::string_view, std::string_view) override { return false; }
+};
+
 class NullProgress : public ProgressSink {
 public:
     void SetText(std::string_view) override {}

@@ -55,6 +55,15 @@ public:
     virtual void CloseHelp() = 0;
 };
 
+// A help viewer that shows nothing (benchmarks and tools).
+class NoHelp : public HelpViewer {
+public:
+    void ShowHelpTopic(int) override {}
+    void ShowHelpContents() override {}
+    void ShowHelpOnHelp() override {}
+    void CloseHelp() override {}
+};
+
 struct Platform {
     Prompter& prompter;
     EventPump& pump;
