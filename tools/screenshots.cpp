@@ -72,13 +72,9 @@ int main(int argc, char** argv) {
     tree.OpenTables(db);
     rw::gedcom::ImportGedcom(tree, argv[1], {prompter, progress, nullPump});
 
-    rw::ui::QtEventPump pump;
-    rw::ui::QtFileChooser files;
-    rw::ui::QtColorChooser colors;
-    rw::ui::QtBrowserSetting browser;
-    rw::ui::QtProgramStarter starter;
+    rw::ui::QtPlatformParts parts;
     rw::ui::NoHelp help;
-    rw::ui::Platform platform{prompter, pump, files, colors, browser, starter, help};
+    rw::ui::Platform platform = parts.With(prompter, help);
 
     rw::app::MainWindow main(platform);
     Save(&main, "main-window");
@@ -96,7 +92,7 @@ int main(int argc, char** argv) {
     rw::app::DirectoryChooser chooser([](const std::string&) {});
     chooser.OpenDir(QDir::homePath());
     Save(&chooser, "directory-chooser");
-    rw::html::GenStatusDialog gen(pump);
+    rw::html::GenStatusDialog gen(parts.pump);
     gen.SetText("Creating /home/ann/Family/pages/fr0001.html");
     Save(&gen, "generate-html");
 

@@ -49,13 +49,9 @@ int main(int argc, char** argv) {
         Build(path);
     }
     rw::SilentPrompter prompter;
-    rw::ui::QtEventPump pump;
-    rw::ui::QtFileChooser files;
-    rw::ui::QtColorChooser colors;
-    rw::ui::QtBrowserSetting browserSetting;
-    rw::ui::QtProgramStarter starter;
+    rw::ui::QtPlatformParts parts;
     rw::ui::NoHelp help;
-    rw::ui::Platform platform{prompter, pump, files, colors, browserSetting, starter, help};
+    rw::ui::Platform platform = parts.With(prompter, help);
     rw::db::TreeDatabase tree;
     tree.OpenTables(path);
 

@@ -13,14 +13,10 @@ int main(int argc, char** argv) {
     // Lets the desktop match the windows to the menu entry rootweave.desktop and its icon.
     QGuiApplication::setDesktopFileName("rootweave");
     rw::ui::QtPrompter prompter;
-    rw::ui::QtEventPump pump;
-    rw::ui::QtFileChooser files;
-    rw::ui::QtColorChooser colors;
-    rw::ui::QtBrowserSetting browser;
-    rw::ui::QtProgramStarter starter;
     rw::ui::HelpWindow help(
         rw::ui::HelpWindow::HelpFilePath(QCoreApplication::applicationDirPath().toStdString()));
-    rw::ui::Platform platform{prompter, pump, files, colors, browser, starter, help};
+    rw::ui::QtPlatformParts parts;
+    rw::ui::Platform platform = parts.With(prompter, help);
     rw::app::MainWindow window(platform);
     window.show();
     return QApplication::exec();

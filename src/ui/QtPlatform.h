@@ -49,4 +49,18 @@ public:
     bool StartDetached(const std::string& program, const std::vector<std::string>& args) override;
 };
 
+// The Qt platform of the desktop program: every service with its Qt implementation; prompter
+// and help viewer are given, so benchmarks and tools can quiet them.
+struct QtPlatformParts {
+    QtEventPump pump;
+    QtFileChooser files;
+    QtColorChooser colors;
+    QtBrowserSetting browser;
+    QtProgramStarter starter;
+
+    Platform With(Prompter& prompter, HelpViewer& help) {
+        return Platform{prompter, pump, files, colors, browser, starter, help};
+    }
+};
+
 } // namespace rw::ui
