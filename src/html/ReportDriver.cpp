@@ -33,6 +33,8 @@ bool IsOldPage(const std::string& name, const std::string& prefix, const std::st
 
 using Builder = bool (*)(ReportRun&);
 
+constexpr long long kReportMmapBytes = 8LL << 30; // address space only, not memory
+
 Builder BuilderOf(ReportType type) {
     switch (type) {
     case ReportType::DescendancyList:
@@ -96,9 +98,13 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
         try {
             DeleteOldPages(options);
             run.pages.ReportTitle = options.BannTitle;
+            // The look-ups of a run jump all over a large tree: reading the file through a
+            // memory map spares a system call for every page the page cache does not hold.
+            tree.Db().Execute("PRAGMA mmap_size=" + std::to_string(kReportMmapBytes));
             tree.Db().BeginTrans();
             outcome.completed = builder(run);
             tree.Db().CommitTrans();
+            tree.Db().Execute("PRAGMA mmap_size=0");
         } catch (const std::exception& e) {
             // The pages written so far stay; the failure is shown and the run goes on to its
             // closing steps.
@@ -106,6 +112,7 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
             if (tree.Db().InTransaction()) {
                 tree.Db().CommitTrans();
             }
+            tree.Db().Execute("PRAGMA mmap_size=0");
             const auto* store = dynamic_cast<const db::StoreError*>(&e);
             ui.prompter.Message(MessageIcon::Critical, "Generate HTML",
                                 (store != nullptr ? "Error " + std::to_string(store->Number()) +
