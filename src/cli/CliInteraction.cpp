@@ -1,5 +1,8 @@
-// The CLI's prompter and progress bar.
+// The CLI's prompter, progress bar and opening of a tree.
 #include "cli/CliInteraction.h"
+
+#include "db/StoreError.h"
+#include "db/TreeDatabase.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +71,17 @@ void StderrProgress::Draw() {
                  text_.c_str());
     std::fflush(stderr);
     drawn_ = true;
+}
+
+bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter) {
+    try {
+        tree.OpenTables(path);
+        return true;
+    } catch (const db::StoreError& e) {
+        prompter.Message(MessageIcon::Exclamation, "Open Database",
+                         "Database does not exist" + std::string(LineBreak) + e.Description());
+        return false;
+    }
 }
 
 } // namespace rw::cli

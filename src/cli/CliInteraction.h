@@ -7,7 +7,14 @@
 #include <chrono>
 #include <string>
 
+namespace rw::db {
+class TreeDatabase;
+}
+
 namespace rw::cli {
+
+// Opens the tree; on failure shows "Database does not exist" as the Open command does.
+bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter);
 
 class StderrPrompter : public Prompter {
 public:

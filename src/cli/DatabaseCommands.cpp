@@ -47,16 +47,17 @@ int NewDatabase(const Paths& p) {
 int Stats(const Paths& p) {
     StderrPrompter prompter;
     db::TreeDatabase tree;
+    if (!OpenTree(tree, p.database, prompter)) {
+        return kExitFailed;
+    }
     try {
-        tree.OpenTables(p.database);
         db::RecordSet& stats = *tree.StatsTbl;
         stats.MoveFirst();
         std::cout << "Database: " << stats.Text("DbName") << "\n"
                   << "Individuals: " << stats.Number("IndiCnt") << "\n"
                   << "Families: " << stats.Number("MarrCnt") << std::endl;
     } catch (const db::StoreError& e) {
-        prompter.Message(MessageIcon::Exclamation, "Open Database",
-                         "Database does not exist" + std::string(LineBreak) + e.Description());
+        prompter.Message(MessageIcon::Critical, "Database Statistics", e.Description());
         return kExitFailed;
     }
     return kExitDone;

@@ -23,17 +23,6 @@ struct ImportArgs {
     std::vector<std::string> files;
 };
 
-bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter) {
-    try {
-        tree.OpenTables(path);
-        return true;
-    } catch (const db::StoreError& e) {
-        prompter.Message(MessageIcon::Exclamation, "Open Database",
-                         "Database does not exist" + std::string(LineBreak) + e.Description());
-        return false;
-    }
-}
-
 // Imports the files one after the other, each in its own transaction; stops at the first that
 // fails, which leaves the database as that file found it.
 int Import(const ImportArgs& args) {

@@ -41,18 +41,6 @@ struct GenerateArgs {
     std::optional<std::string> title;
 };
 
-// Opens the tree; on failure shows "Database does not exist" as Open does.
-bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter) {
-    try {
-        tree.OpenTables(path);
-        return true;
-    } catch (const db::StoreError& e) {
-        prompter.Message(MessageIcon::Exclamation, "Open Database",
-                         "Database does not exist" + std::string(LineBreak) + e.Description());
-        return false;
-    }
-}
-
 // The live options a newly opened options dialog holds: the stored row and the run-only
 // options at their initial values, with the first individual in name order as start person.
 HtmlOptions NewDialogOptions(db::TreeDatabase& tree) {
@@ -189,12 +177,11 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
     gen->add_option("--per-file", a->perFile, "Individuals per page (family group records)");
     gen->add_flag("--new-page", a->newPage, "One page per generation (register)");
     // Pairs of plain flags: this CLI11 gives an optional flag a value even when it is absent.
-    gen->add_flag("--notes", a->notes, "Include the notes")->excludes(
-        gen->add_flag("--no-notes", a->noNotes, "Leave the notes out"));
+    gen->add_flag("--notes", a->notes, "Include the notes")
+        ->excludes(gen->add_flag("--no-notes", a->noNotes, "Leave the notes out"));
     gen->add_flag("--surnames", a->surnames,
                   "Write the surname list and name index (family group records)")
-        ->excludes(gen->add_flag("--no-surnames", a->noSurnames,
-                                 "No surname list and name index"));
+        ->excludes(gen->add_flag("--no-surnames", a->noSurnames, "No surname list and name index"));
     gen->add_flag("--gendex", a->gendex, "Write gendex.txt (family group records)");
     gen->add_option("--omit-dates-after", a->omitAfter,
                     "Leave out the dates of people born after this year");
