@@ -2,8 +2,8 @@
 // database), and reports the time, the rate in lines per second and the peak memory. With
 // --floor it then measures the floor: the same final rows (individuals, families, child links,
 // notes) bulk-inserted with prepared statements in one transaction into another new database.
-#include "app/Interaction.h"
-#include "db/CreateFiles.h"
+#include "base/Interaction.h"
+#include "options/CreateTree.h"
 #include "db/Database.h"
 #include "db/Sqlite.h"
 #include "db/TreeDatabase.h"
@@ -69,7 +69,7 @@ bool MakeDatabase(const std::string& path) {
     Quiet prompter;
     rw::NullProgress progress;
     rw::NullPump pump;
-    return rw::db::CreateFiles(path, {prompter, progress, pump}) == rw::db::CreateOutcome::Created;
+    return rw::CreateTree(path, {prompter, progress, pump}) == rw::db::CreateOutcome::Created;
 }
 
 using Row = std::vector<rw::db::Value>;

@@ -1,6 +1,6 @@
 // The record store adapter on a table of 1,000,000 individuals: seek by RIN, seek ">=" on
 // Name, move next, insert, update of one field, each inside a transaction.
-#include "db/CreateFiles.h"
+#include "options/CreateTree.h"
 #include "db/TreeDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +27,7 @@ rw::db::TreeDatabase& Tree() {
         rw::SilentPrompter prompter;
         rw::NullProgress progress;
         rw::NullPump pump;
-        rw::db::CreateFiles(path.string(), {prompter, progress, pump});
+        rw::CreateTree(path.string(), {prompter, progress, pump});
         auto t = std::make_unique<rw::db::TreeDatabase>();
         t->OpenTables(path.string());
         t->Db().BeginTrans();

@@ -5,7 +5,7 @@
 // the bytes they write.
 //
 //   bench_reports [--gen PATH-TO-gen_gedcom] N [N ...]
-#include "db/CreateFiles.h"
+#include "options/CreateTree.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
 #include "html/ReportDriver.h"
@@ -59,7 +59,7 @@ std::string Tree(const std::string& generator, long n) {
     Quiet prompter;
     rw::NullProgress progress;
     rw::NullPump pump;
-    rw::db::CreateFiles(db, {prompter, progress, pump});
+    rw::CreateTree(db, {prompter, progress, pump});
     rw::db::TreeDatabase tree;
     tree.OpenTables(db);
     rw::gedcom::ImportGedcom(tree, ged, {prompter, progress, pump});

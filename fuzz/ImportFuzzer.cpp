@@ -2,8 +2,8 @@
 // database. Whatever the bytes, the import must end with a clear outcome (completed, or an
 // error shown, or a confirmed Cancel) and leave a consistent database: nothing at all after a
 // failure or a Cancel, and after a completed import only rows that hang together.
-#include "app/Interaction.h"
-#include "db/CreateFiles.h"
+#include "base/Interaction.h"
+#include "options/CreateTree.h"
 #include "db/Sqlite.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/GedcomImport.h"
@@ -78,7 +78,7 @@ struct Fixture {
         CountingPrompter prompter;
         rw::NullProgress progress;
         rw::NullPump pump;
-        if (rw::db::CreateFiles(database, {prompter, progress, pump}) !=
+        if (rw::CreateTree(database, {prompter, progress, pump}) !=
             rw::db::CreateOutcome::Created) {
             Broken("the database could not be created");
         }

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j2 --target rootweave-cli
-cli=build/src/cli/rootweave-cli
+cli=build/src/rootweave-cli
 out=build/demo
 rm -rf "$out" && mkdir -p "$out/pages"
 set -x

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --picture
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j2 --target rootweave-cli
-cli=build/src/cli/rootweave-cli
+cli=build/src/rootweave-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/pages" "$work/profile"

@@ -2,20 +2,20 @@
 // from the sample GEDCOM file and grabs each window on Qt's offscreen platform.
 //
 //   build/tools/rootweave-screenshots samples/sample.ged docs/screenshots
-#include "app/AboutBox.h"
-#include "app/BrowserSetupDialog.h"
-#include "app/DatabaseBrowser.h"
-#include "app/DirectoryChooser.h"
-#include "app/FamilyView.h"
-#include "app/MainWindow.h"
-#include "app/StatisticsDialog.h"
-#include "db/CreateFiles.h"
-#include "db/CreateStatusDialog.h"
+#include "gui/app/AboutBox.h"
+#include "gui/app/BrowserSetupDialog.h"
+#include "gui/app/DatabaseBrowser.h"
+#include "gui/options/DirectoryChooser.h"
+#include "gui/app/FamilyView.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/StatisticsDialog.h"
+#include "options/CreateTree.h"
+#include "gui/db/CreateStatusDialog.h"
 #include "gedcom/ImportGedcom.h"
-#include "gedcom/ImportStatusDialog.h"
-#include "html/GenStatusDialog.h"
-#include "options/OptionsDialog.h"
-#include "ui/QtPlatform.h"
+#include "gui/gedcom/ImportStatusDialog.h"
+#include "gui/html/GenStatusDialog.h"
+#include "gui/options/OptionsDialog.h"
+#include "gui/ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     rw::SilentPrompter prompter;
     rw::NullProgress progress;
     rw::NullPump nullPump;
-    rw::db::CreateFiles(db, {prompter, progress, nullPump});
+    rw::CreateTree(db, {prompter, progress, nullPump});
     rw::db::TreeDatabase tree;
     tree.OpenTables(db);
     rw::gedcom::ImportGedcom(tree, argv[1], {prompter, progress, nullPump});

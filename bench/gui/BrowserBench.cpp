@@ -1,9 +1,9 @@
 // The database browser on a tree of 1,000,000 individuals: the time to open it and the time
 // of each keystroke of a search (seek, place the grid, read the rows it shows, repaint).
-#include "app/DatabaseBrowser.h"
-#include "db/CreateFiles.h"
+#include "gui/app/DatabaseBrowser.h"
+#include "options/CreateTree.h"
 #include "db/TreeDatabase.h"
-#include "ui/QtPlatform.h"
+#include "gui/ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +21,7 @@ void Build(const std::string& path) {
     rw::SilentPrompter prompter;
     rw::NullProgress progress;
     rw::NullPump pump;
-    rw::db::CreateFiles(path, {prompter, progress, pump});
+    rw::CreateTree(path, {prompter, progress, pump});
     rw::db::TreeDatabase tree;
     tree.OpenTables(path);
     tree.Db().BeginTrans();

@@ -2,7 +2,7 @@
 // a progress bar only when stderr is a terminal.
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 
 #include <chrono>
 #include <string>

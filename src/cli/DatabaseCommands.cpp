@@ -1,8 +1,8 @@
 // rootweave-cli's database commands: new and stats.
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
-#include "db/CreateFiles.h"
+#include "options/CreateTree.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
 
@@ -36,7 +36,7 @@ int NewDatabase(const Paths& p) {
     }
     StderrProgress progress;
     NullPump pump;
-    const db::CreateOutcome outcome = db::CreateFiles(p.database, {prompter, progress, pump});
+    const db::CreateOutcome outcome = rw::CreateTree(p.database, {prompter, progress, pump});
     if (outcome != db::CreateOutcome::Created) {
         return kExitFailed;
     }

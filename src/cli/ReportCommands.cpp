@@ -1,16 +1,17 @@
 // rootweave-cli's report commands: generate (one report run) and options (show or set the
 // stored options).
-#include "app/LongDate.h"
+#include "text/LongDate.h"
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
+#include "html/PrepareRun.h"
 #include "html/ReportDriver.h"
 #include "html/ReportRun.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
-#include "options/StoredOptionFields.h"
+#include "options/StoredOptions.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -92,12 +93,8 @@ int Generate(const GenerateArgs& a) {
         if (a.noUpdateDate) {
             o.IncludeDate = false;
         }
-        const bool optionsOk = OptionsValid(o, prompter);
-        if (!optionsOk || !RunChecks(o, prompter)) {
+        if (!html::PrepareRun(tree, o, prompter)) {
             return kExitFailed;
-        }
-        if (o.RepType != ReportType::FamilyGroupRecords) {
-            html::FindIndividual(*tree.IndiTbl, o.StartRIN);
         }
         StderrProgress progress;
         NullPump pump;
@@ -108,9 +105,7 @@ int Generate(const GenerateArgs& a) {
         }
         std::cout << "First page: " << o.DirName << "/" << outcome.firstPage << std::endl;
     } catch (const db::StoreError& e) {
-        prompter.Message(MessageIcon::Critical, "Generate HTML",
-                         "Error " + std::to_string(e.Number()) + " has occurred" +
-                             std::string(LineBreak) + e.Description());
+        prompter.Message(MessageIcon::Critical, "Generate HTML", db::FailureText(e));
         return kExitFailed;
     }
     return kExitDone;
@@ -150,7 +145,7 @@ int Options(const std::string& database, const std::vector<std::string>& setting
     try {
         SaveOptions(o, row);
     } catch (const db::StoreError& e) {
-        prompter.Message(MessageIcon::Critical, "HTML Output Options", e.Description());
+        prompter.Message(MessageIcon::Critical, "HTML Output Options", db::FailureText(e));
         return kExitFailed;
     }
     return kExitDone;

@@ -1,5 +1,7 @@
 // rootweave-cli: the batch front end over the same engines as the desktop program.
+#include "cli/CliInteraction.h"
 #include "cli/Commands.h"
+#include "db/StoreError.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const int rc = app.exit(e);
         return rc == 0 ? 0 : rw::cli::kExitUsage;
+    } catch (const std::exception& e) {
+        // A failure no command expected still gets a message that names it, never an abort.
+        rw::cli::StderrPrompter prompter;
+        prompter.Message(rw::MessageIcon::Critical, "", rw::db::FailureText(e));
+        return rw::cli::kExitFailed;
     }
     return result.status;
 }

@@ -2,12 +2,11 @@
 // rows of Options and StatsTbl.
 #include "db/CreateFiles.h"
 
-#include "app/TextProcs.h"
 #include "db/Database.h"
 #include "db/RecordSet.h"
 #include "db/Schema.h"
 #include "db/StoreError.h"
-#include "options/OptionsRecord.h"
+#include "text/TextProcs.h"
 
 #include <filesystem>
 #include <functional>
@@ -23,11 +22,11 @@ void CreateTableStep(const std::string& path, const TableDef& def) {
     db->Close();
 }
 
-void CreateOptionsTbl(const std::string& path) {
-    CreateTableStep(path, OptionsDef());
+void CreateSeededTable(const std::string& path, const SeededTable& table) {
+    CreateTableStep(path, table.def);
     auto db = Database::Open(path);
-    auto options = db->OpenRecordSet("Options");
-    WriteDefaultOptions(*options);
+    auto rows = db->OpenRecordSet(table.def.name);
+    table.addFirstRow(*rows);
     db->Close();
 }
 
@@ -49,7 +48,7 @@ struct Step {
     std::function<void(const std::string&)> run;
 };
 
-std::vector<Step> CreationSteps() {
+std::vector<Step> CreationSteps(const SeededTable& options) {
     return {
         {"Main Database", [](const std::string& p) { Database::Create(p)->Close(); }},
         {"IndiTbl", [](const std::string& p) { CreateTableStep(p, IndiTblDef()); }},
@@ -57,7 +56,7 @@ std::vector<Step> CreationSteps() {
         {"FamTbl", [](const std::string& p) { CreateTableStep(p, FamTblDef()); }},
         {"NotesTbl", [](const std::string& p) { CreateTableStep(p, NotesTblDef()); }},
         {"RegiTbl", [](const std::string& p) { CreateTableStep(p, RegiTblDef()); }},
-        {"OptionTbl", CreateOptionsTbl},
+        {"OptionTbl", [&options](const std::string& p) { CreateSeededTable(p, options); }},
         {"StatsTbl", CreateStatsTbl},
         {"AhnenTbl", [](const std::string& p) { CreateTableStep(p, AhnenTblDef()); }},
         {"XrefTbl",
@@ -70,8 +69,9 @@ std::vector<Step> CreationSteps() {
 
 } // namespace
 
-CreateOutcome CreateFiles(const std::string& databasePath, Interaction ui) {
-    const std::vector<Step> steps = CreationSteps();
+CreateOutcome CreateFiles(const std::string& databasePath, const SeededTable& options,
+                          Interaction ui) {
+    const std::vector<Step> steps = CreationSteps(options);
     ui.progress.SetText("Creating " + ShortenPath(databasePath));
     ui.progress.SetRange(0, static_cast<std::int64_t>(steps.size()) + 1);
     ui.pump.ProcessEvents();
@@ -80,10 +80,9 @@ CreateOutcome CreateFiles(const std::string& databasePath, Interaction ui) {
         try {
             steps[i].run(databasePath);
         } catch (const StoreError& e) {
-            ui.prompter.Message(MessageIcon::Critical, "Contact Support",
-                                "Error " + std::to_string(e.Number()) + " has occurred" +
-                                    std::string(LineBreak) + "While Creating " + steps[i].name +
-                                    std::string(LineBreak) + databasePath);
+            ui.prompter.Message(
+                MessageIcon::Critical, "Contact Support",
+                ErrorText(e.Number(), {std::string("While Creating ") + steps[i].name, databasePath}));
             return CreateOutcome::Failed;
         }
         ui.pump.ProcessEvents();

@@ -1,7 +1,10 @@
 // Creation of a new family tree database, step by step, with progress and cancel.
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
+#include "db/TableDef.h"
+
+#include <functional>
 
 #include <string>
 
@@ -9,10 +12,20 @@ namespace rw::db {
 
 enum class CreateOutcome { Created, Cancelled, Failed };
 
-// Runs the creation steps in order ("Main Database", "IndiTbl", ... "XrefTbl"), setting the
+class RecordSet;
+
+// A table whose fields and first row are defined above the store: the stored options.
+struct SeededTable {
+    const TableDef& def;
+    std::function<void(RecordSet&)> addFirstRow;
+};
+
+// Runs the creation steps in order ("Main Database", "IndiTbl", ... "XrefTbl"; the step
+// "OptionTbl" makes the options table as given), setting the
 // progress value as each begins and letting events run after each; a Cancel seen between two
 // steps skips the rest and deletes the partly made file. A failure shows "Error N has
 // occurred" / "While Creating <step>" / path (title "Contact Support") and returns Failed.
-CreateOutcome CreateFiles(const std::string& databasePath, Interaction ui);
+CreateOutcome CreateFiles(const std::string& databasePath, const SeededTable& options,
+                          Interaction ui);
 
 } // namespace rw::db

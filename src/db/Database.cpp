@@ -74,6 +74,9 @@ Database::~Database() {
 void Database::Configure() {
     RegisterTextCollation(conn_.get());
     sqlite3_extended_result_codes(conn_.get(), 1);
+    // Another program holding the file for a moment (a backup, a second window) is waited
+    // for, not reported as a failure at once.
+    sqlite3_busy_timeout(conn_.get(), kBusyTimeoutMs);
     // A page cache of 96 MB keeps seeks on big trees mostly off the disk while a whole import
     // of a million people, in one transaction, stays well under 200 MB.
     Exec(conn_.get(), "PRAGMA cache_size=-98304; PRAGMA temp_store=MEMORY; "
@@ -83,7 +86,7 @@ void Database::Configure() {
 std::unique_ptr<Database> Database::Create(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        throw StoreError(3204, "Database '" + path + "' already exists.");
+        throw StoreError(kErrDatabaseExists, "Database '" + path + "' already exists.");
     }
     std::unique_ptr<Database> db(new Database(path));
     sqlite3* raw = nullptr;

@@ -335,7 +335,7 @@ void RecordSet::Seek(std::string_view comparison, const std::vector<Value>& keys
     CheckOpen();
     mode_ = Mode::None;
     if (index_ < 0) {
-        throw StoreError(3019, "Seek on " + table_ + " needs a current index.");
+        throw StoreError(kErrNoCurrentIndex, "Seek on " + table_ + " needs a current index.");
     }
     const std::vector<int>& cols = KeyColumns();
     if (keys.empty() || keys.size() > cols.size()) {
@@ -550,11 +550,11 @@ Bookmark RecordSet::GetBookmark() const {
     if (pos_ != Pos::Row) {
         NoCurrentRecord();
     }
-    const_cast<RecordSet*>(this)->Remember();
+    Remember();
     return rowid_;
 }
 
-void RecordSet::Remember() {
+void RecordSet::Remember() const {
     Recent& r = recent_[recentNext_];
     recentNext_ = (recentNext_ + 1) % recent_.size();
     r.rowid = rowid_;

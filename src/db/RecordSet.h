@@ -141,15 +141,16 @@ private:
     std::uint64_t readStamp_ = 0;
 
     // The last records read, so that going back to a bookmark after a look-up elsewhere needs
-    // no query while nothing was written since.
+    // no query while nothing was written since. A cache: taking a bookmark of a const record
+    // set fills it too.
     struct Recent {
         std::int64_t rowid = 0;
         std::uint64_t stamp = ~std::uint64_t{0};
         std::vector<Value> row;
     };
-    void Remember();
-    std::array<Recent, 4> recent_{};
-    std::size_t recentNext_ = 0;
+    void Remember() const;
+    mutable std::array<Recent, 4> recent_{};
+    mutable std::size_t recentNext_ = 0;
 
     std::unordered_map<std::uint64_t, Statement> statements_;
     std::unordered_map<std::uint64_t, Statement> writes_;

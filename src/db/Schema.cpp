@@ -81,21 +81,6 @@ const TableDef& RegiTblDef() {
     return def;
 }
 
-const TableDef& OptionsDef() {
-    static const TableDef def{
-        "Options",
-        {{"InclNotes", I},      {"UseBkgnd", I},      {"BkgndFile", T},    {"UseBanner", I},
-         {"BannFile", T},       {"UseTitle", I},      {"BannTitle", T},    {"BGColor", L},
-         {"FGColor", L},        {"LKColor", L},       {"ALColor", L},      {"VLColor", L},
-         {"BTColor", L},        {"BTFont", I},        {"INFont", I},       {"GNFont", I},
-         {"INColor", L},        {"GNColor", L},       {"UseURLOption", I}, {"HomeImageSel", B},
-         {"HomeTextSel", B},    {"HomeImage", T},     {"HomeText", T},     {"HomeURL", T},
-         {"UseEMailOption", I}, {"EMailImageSel", B}, {"EMailTextSel", B}, {"EMailImage", T},
-         {"EMailText", T},      {"EMailAddress", T}},
-        {}};
-    return def;
-}
-
 const TableDef& StatsTblDef() {
     static const TableDef def{"StatsTbl", {{"DbName", T}, {"IndiCnt", L}, {"MarrCnt", L}}, {}};
     return def;
@@ -117,9 +102,9 @@ const TableDef& FamXRefDef() {
     return def;
 }
 
-std::vector<const TableDef*> AllTables() {
-    return {&IndiTblDef(), &ChildTblDef(), &FamTblDef(),   &NotesTblDef(), &RegiTblDef(),
-            &OptionsDef(), &StatsTblDef(), &AhnenTblDef(), &IndiXRefDef(), &FamXRefDef()};
+std::vector<const TableDef*> StoreTables() {
+    return {&IndiTblDef(),  &ChildTblDef(), &FamTblDef(),   &NotesTblDef(), &RegiTblDef(),
+            &StatsTblDef(), &AhnenTblDef(), &IndiXRefDef(), &FamXRefDef()};
 }
 
 } // namespace rw::db

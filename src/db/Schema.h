@@ -1,4 +1,5 @@
-// The ten tables of a family tree database, in the order they are created.
+// The tables of a family tree database the store defines, in the order they are created. The
+// Options table between RegiTbl and StatsTbl is defined by the stored options.
 #pragma once
 
 #include "db/TableDef.h"
@@ -12,13 +13,12 @@ const TableDef& ChildTblDef();
 const TableDef& FamTblDef();
 const TableDef& NotesTblDef();
 const TableDef& RegiTblDef();
-const TableDef& OptionsDef();
 const TableDef& StatsTblDef();
 const TableDef& AhnenTblDef();
 const TableDef& IndiXRefDef();
 const TableDef& FamXRefDef();
 
-// All ten, in creation order.
-std::vector<const TableDef*> AllTables();
+// All nine, in creation order.
+std::vector<const TableDef*> StoreTables();
 
 } // namespace rw::db

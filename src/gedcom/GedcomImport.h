@@ -2,7 +2,7 @@
 // child links and notes to the open family tree, in one transaction.
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 #include "gedcom/ImportState.h"
 #include "gedcom/Xref.h"
 #include "gedcom/XrefCache.h"

@@ -10,8 +10,6 @@ struct ImportState {
     bool DoNotProcess = false;
     // FAMS lines seen so far in the current individual record.
     std::int32_t MarriageNo = 0;
-    // Cross-reference number of the current individual.
-    std::int32_t CurrIndi = 0;
     // MRIN of the family whose record is being read (0 before the first).
     std::int32_t CurrFam = 0;
     // RIN of the individual whose record is being read (0 before the first).

@@ -63,7 +63,6 @@ void GedcomImport::AddIndi(std::string_view cLine) {
     FlushIndividual();
     Trap("Error in AddIndi ", [&] {
         const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
-        state_.CurrIndi = key.value_or(0);
         if (state_.RIN == std::numeric_limits<std::int32_t>::max()) {
             throw db::StoreError(db::kErrOverflow, "Overflow: no record number is left.");
         }

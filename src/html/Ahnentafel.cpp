@@ -2,9 +2,11 @@
 // stops before a number would leave the 32-bit range of SeqNo, so every walk ends; its depth
 // is at most 31 generations.
 #include "html/Ahnentafel.h"
+#include "text/HtmlColor.h"
 
-#include "app/Dates.h"
-#include "app/TextProcs.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/TextProcs.h"
 #include "html/GenerationNames.h"
 #include "html/Sentences.h"
 
@@ -102,7 +104,7 @@ void AhnenIndiPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordS
     }
     run.pages.WriteHTMLLine(
         "<BR>" + number + " " + "<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-        "' COLOR=" + run.options.INColorText() + ">" + PageName(indi) + "</FONT> " + dates);
+        "' COLOR=" + HtmlColor(run.options.INColor) + ">" + PageName(indi) + "</FONT> " + dates);
 }
 
 } // namespace
@@ -111,7 +113,7 @@ bool AhnenList(ReportRun& run) {
     PageWriter& w = run.pages;
     w.cHead = "Ahnentafel List";
     db::RecordSet& indi = *run.tree.IndiTbl;
-    if (!indi.HasCurrent()) {
+    if (!run.FindStartPerson()) {
         throw PageError("The start person of the ahnentafel is not in the database.");
     }
     const std::int64_t start = indi.Number("RIN");
@@ -135,7 +137,7 @@ bool AhnenList(ReportRun& run) {
             heading = g;
             w.WriteHTMLLine("<BR><BR>");
             w.WriteHTMLLine("<CENTER><FONT SIZE='+" + std::to_string(run.options.GNFont + 1) +
-                            "' COLOR='" + run.options.GNColorText() + "'>" + GenerationName(g) +
+                            "' COLOR='" + HtmlColor(run.options.GNColor) + "'>" + GenerationName(g) +
                             " Generation</FONT></CENTER>");
         }
         if (FindIndividual(people, ahnen.Number("RIN"))) {

@@ -1,9 +1,11 @@
 // The descendancy list. The walk keeps its own stack (no deep recursion on long lines) and
 // does not descend into a person already on the current line of descent.
 #include "html/DescendancyList.h"
+#include "text/HtmlColor.h"
 
-#include "app/Dates.h"
-#include "html/HtmlText.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/HtmlText.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "text/Utf8.h"
@@ -25,7 +27,7 @@ class DescendancyWalk {
 public:
     explicit DescendancyWalk(ReportRun& run) : run_(run), w_(run.pages), indi_(run.People()) {
         nameFont_ = "<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-                    "' COLOR=" + run.options.INColorText() + ">";
+                    "' COLOR=" + HtmlColor(run.options.INColor) + ">";
     }
 
     // Walks from the start person, the current row of People.
@@ -87,7 +89,7 @@ private:
         }
         std::string dates = Dates();
         if (const std::string date(TrimBlanks(m.marrDate)); !date.empty()) {
-            AddItem(dates, "m. " + EscapeHtml(date));
+            AddItem(dates, "m. " + text::EscapeHtml(date));
         }
         if (Withheld()) {
             dates.clear();
@@ -133,7 +135,7 @@ bool DescList(ReportRun& run) {
     w.OpenPage(w.PageName(1));
     run.ShowCreating(false);
     db::RecordSet& indi = *run.tree.IndiTbl;
-    if (!indi.HasCurrent()) {
+    if (!run.FindStartPerson()) {
         throw PageError("The start person of the descendancy list is not in the database.");
     }
     FindIndividual(run.People(), indi.Number("RIN"));

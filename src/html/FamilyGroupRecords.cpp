@@ -1,10 +1,12 @@
 // The family group records report.
 #include "html/FamilyGroupRecords.h"
+#include "text/HtmlColor.h"
 
-#include "app/Dates.h"
-#include "app/TextProcs.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/TextProcs.h"
 #include "html/Gendex.h"
-#include "html/HtmlText.h"
+#include "text/HtmlText.h"
 #include "html/Sentences.h"
 #include "html/SurnameList.h"
 #include "text/Utf8.h"
@@ -29,7 +31,7 @@ void FamRepIndiPrint(ReportRun& run, const db::RecordSet& indi, bool firstInFile
     }
     w.WriteHTMLLine("<A NAME='I" + indi.Text("RIN") + "'></A>");
     w.WriteHTMLLine("<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-                    "' COLOR=" + run.options.INColorText() + ">" + PageName(indi) + "</FONT>");
+                    "' COLOR=" + HtmlColor(run.options.INColor) + ">" + PageName(indi) + "</FONT>");
     w.WriteHTMLLine("<P>");
     FamRecDatePlace(run, indi, "Born.........: ", indi.Text("BirtDate"), indi.Text("BirtPlac"));
     FamRecDatePlace(run, indi, "Christeneded.: ", indi.Text("BapmDate"), indi.Text("BapmPlac"));
@@ -123,7 +125,7 @@ void FamRepNotesPrint(ReportRun& run, const db::RecordSet& indi) {
     }
     run.pages.WriteHTMLLine("<P><U><I>Notes</I></U><P>");
     for (const std::string& line : CutNoteLines(notes.Text("Notes"))) {
-        run.pages.WriteHTMLLine(EscapeHtml(line) + "<BR>");
+        run.pages.WriteHTMLLine(text::EscapeHtml(line) + "<BR>");
     }
 }
 
@@ -153,7 +155,7 @@ std::vector<std::string> CutNoteLines(std::string_view notes) {
 }
 
 bool FamReportList(ReportRun& run) {
-    HtmlOptions& o = run.options;
+    const HtmlOptions& o = run.options;
     PageWriter& w = run.pages;
     db::RecordSet& indi = *run.tree.IndiTbl;
     const std::int64_t n = indi.RecordCount();
@@ -162,7 +164,7 @@ bool FamReportList(ReportRun& run) {
                         o.FileMax + "\".");
     }
     if (n > 0 && w.FileMax() > n) {
-        o.FileMax = std::to_string(n);
+        w.SetFileMax(n); // no page is larger than the whole tree
     }
     const long fileMax = w.FileMax();
     w.cHead = "Family Group Records";

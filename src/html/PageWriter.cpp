@@ -1,10 +1,11 @@
 // The page writer: file names, head, footer and the lines between.
 #include "html/PageWriter.h"
+#include "text/HtmlColor.h"
 
-#include "app/Dates.h"
-#include "app/Interaction.h"
-#include "app/TextProcs.h"
-#include "html/HtmlText.h"
+#include "text/Dates.h"
+#include "base/Interaction.h"
+#include "text/TextProcs.h"
+#include "text/HtmlText.h"
 #include "text/Utf8.h"
 
 #include <cerrno>
@@ -37,7 +38,7 @@ LinkText SplitLinkText(std::string_view text) {
 }
 
 PageWriter::PageWriter(const HtmlOptions& options, std::string updateDate)
-    : o_(options), updateDate_(std::move(updateDate)) {}
+    : o_(options), fileMax_(LeadingNumber(options.FileMax)), updateDate_(std::move(updateDate)) {}
 
 PageWriter::~PageWriter() {
     AbandonPage();
@@ -53,10 +54,6 @@ std::string PageWriter::SurnamePage() const {
 
 std::string PageWriter::IndexPage() const {
     return std::string(TrimBlanks(o_.FilePrefix)) + "indx." + o_.FileExtension;
-}
-
-long PageWriter::FileMax() const {
-    return LeadingNumber(o_.FileMax);
 }
 
 std::string PageWriter::WhichFile(long indiNo) const {
@@ -76,7 +73,7 @@ std::string PageWriter::PathOf(std::string_view fileName) const {
 void PageWriter::OpenPage(std::string_view fileName) {
     AbandonPage();
     outputPath_ = PathOf(fileName);
-    file_ = std::fopen(outputPath_.c_str(), "wb");
+    file_.reset(std::fopen(outputPath_.c_str(), "wb"));
     if (file_ == nullptr) {
         throw PageError("The page " + outputPath_ + " cannot be created: " + std::strerror(errno));
     }
@@ -85,7 +82,7 @@ void PageWriter::OpenPage(std::string_view fileName) {
 
 void PageWriter::Flush() {
     if (file_ != nullptr && !buffer_.empty()) {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+        std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get());
         buffer_.clear();
     }
 }
@@ -94,7 +91,7 @@ void PageWriter::WriteHTMLLine(std::string_view line) {
     if (TrimBlanks(line).empty() || file_ == nullptr) {
         return;
     }
-    AppendAscii(buffer_, line);
+    text::AppendAscii(buffer_, line);
     buffer_ += "\r\n";
     if (buffer_.size() >= kFlushSize) {
         Flush();
@@ -106,9 +103,8 @@ void PageWriter::ClosePage() {
         return;
     }
     Flush();
-    const bool failed = std::ferror(file_) != 0;
-    const bool closeFailed = std::fclose(file_) != 0;
-    file_ = nullptr;
+    const bool failed = std::ferror(file_.get()) != 0;
+    const bool closeFailed = std::fclose(file_.release()) != 0;
     if (failed || closeFailed) {
         throw PageError("The page " + outputPath_ + " could not be written completely.");
     }
@@ -117,8 +113,7 @@ void PageWriter::ClosePage() {
 void PageWriter::AbandonPage() {
     if (file_ != nullptr) {
         Flush();
-        std::fclose(file_);
-        file_ = nullptr;
+        file_.reset();
     }
 }
 
@@ -131,10 +126,10 @@ void PageWriter::HtmlHead() {
     WriteHTMLLine("<META NAME='keywords' CONTENT='Rootweave, GEDCOM to HTML, Genealogy, "
                   "Quillhaven'>");
     WriteHTMLLine("</HEAD>");
-    const std::string colours = " TEXT=" + o_.FGColorText() + " LINK=" + o_.LKColorText() +
-                                " ALINK=" + o_.ALColorText() + " VLINK=" + o_.VLColorText() + ">";
+    const std::string colours = " TEXT=" + HtmlColor(o_.FGColor) + " LINK=" + HtmlColor(o_.LKColor) +
+                                " ALINK=" + HtmlColor(o_.ALColor) + " VLINK=" + HtmlColor(o_.VLColor) + ">";
     if (o_.BkgndFile.empty()) {
-        WriteHTMLLine("<BODY BGCOLOR=" + o_.BGColorText() + colours);
+        WriteHTMLLine("<BODY BGCOLOR=" + HtmlColor(o_.BGColor) + colours);
     } else {
         WriteHTMLLine("<BODY BACKGROUND='" + o_.BkgndFile + "'" + colours);
     }
@@ -143,9 +138,9 @@ void PageWriter::HtmlHead() {
         WriteHTMLLine("<BR>");
     }
     if (o_.UseTitle) {
-        const std::string font = o_.BTFont <= 0 ? "<FONT COLOR=" + o_.BTColorText() + ">"
+        const std::string font = o_.BTFont <= 0 ? "<FONT COLOR=" + HtmlColor(o_.BTColor) + ">"
                                                 : "<FONT SIZE='+" + std::to_string(o_.BTFont) +
-                                                      "' COLOR=" + o_.BTColorText() + ">";
+                                                      "' COLOR=" + HtmlColor(o_.BTColor) + ">";
         WriteHTMLLine("<CENTER>" + font + ReportTitle + "</FONT></CENTER>");
         WriteHTMLLine("<HR>");
     }

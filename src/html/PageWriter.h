@@ -32,8 +32,9 @@ public:
     std::string IndexPage() const;
     // The page that holds the individual with running number indiNo (FileMax per page).
     std::string WhichFile(long indiNo) const;
-    // Individuals per page: the whole number in FileMax.
-    long FileMax() const;
+    // Individuals per page: the whole number in FileMax, unless the run set its own.
+    long FileMax() const { return fileMax_; }
+    void SetFileMax(long perPage) { fileMax_ = perPage; }
     // DirName + "/" + file name.
     std::string PathOf(std::string_view fileName) const;
 
@@ -53,9 +54,14 @@ public:
 private:
     void Flush();
     const HtmlOptions& o_;
+    long fileMax_;
     std::string updateDate_;
     std::string outputPath_;
-    std::FILE* file_ = nullptr;
+    // The open page's file: closed by its owner on every path out.
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file_;
     std::string buffer_;
 };
 

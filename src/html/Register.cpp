@@ -2,11 +2,12 @@
 // 100,000 generations needs no deep recursion, and it never descends into a person already
 // on the current line of descent, so a person who is their own descendant ends the walk.
 #include "html/Register.h"
+#include "text/HtmlColor.h"
 
-#include "app/TextProcs.h"
+#include "text/TextProcs.h"
 #include "html/FamilyGroupRecords.h"
 #include "html/GenerationNames.h"
-#include "html/HtmlText.h"
+#include "text/HtmlText.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "text/Utf8.h"
@@ -180,7 +181,7 @@ public:
             w_.WriteHTMLLine("<HR><BR>");
             w_.WriteHTMLLine("<A NAME = 'G" + std::to_string(g) + "'>");
             w_.WriteHTMLLine("<FONT SIZE='+" + std::to_string(run_.options.GNFont + 1) +
-                             "' COLOR=" + run_.options.GNColorText() + "><CENTER>" +
+                             "' COLOR=" + HtmlColor(run_.options.GNColor) + "><CENTER>" +
                              GenerationName(g) + " Generation</CENTER></FONT><P>");
             while (!regi_.Eof() && regi_.Number("Gen") == g) {
                 if (regi_.YesNo("Children")) {
@@ -258,7 +259,7 @@ private:
             }
             if (row.marr <= 1) {
                 w_.WriteHTMLLine("<P><FONT SIZE='+" + std::to_string(run_.options.INFont + 1) +
-                                 "' COLOR=" + run_.options.INColorText() + ">" + row.seqNo +
+                                 "' COLOR=" + HtmlColor(run_.options.INColor) + ">" + row.seqNo +
                                  ". <A NAME='" + row.seqNo + "'>" + PageName(indi_) +
                                  "</A></FONT>");
                 s_.ParInfo();
@@ -309,7 +310,7 @@ private:
         rows.Seek("=", {c});
         const bool hasRow = !rows.NoMatch();
         const std::string seqNo = hasRow ? rows.Text("SeqNo") : std::string();
-        const std::string lead = "<LI> (" + EscapeHtml(indi_.Text("Sex")) + ") - " + seqNo + "  ";
+        const std::string lead = "<LI> (" + text::EscapeHtml(indi_.Text("Sex")) + ") - " + seqNo + "  ";
         if (hasRow && rows.YesNo("Children")) {
             w_.WriteHTMLLine(lead + "<A HREF='" + NextFile_ + "#" + seqNo + "'>" + PageName(indi_) +
                              "</A>");
@@ -358,7 +359,7 @@ bool ModiRegList(ReportRun& run) {
     }
     run.tree.Db().Execute("DELETE FROM RegiTbl");
     run.ui.progress.SetText("Creating Generations...");
-    if (!indi.HasCurrent()) {
+    if (!run.FindStartPerson()) {
         throw PageError("The start person of the register is not in the database.");
     }
     const std::int64_t start = indi.Number("RIN");

@@ -53,22 +53,6 @@ Builder BuilderOf(ReportType type) {
 
 } // namespace
 
-std::string ReportTypeName(ReportType type) {
-    switch (type) {
-    case ReportType::DescendancyList:
-        return "Descendancy List";
-    case ReportType::ModifiedRegister:
-        return "Modified Register";
-    case ReportType::FamilyGroupRecords:
-        return "Family Group Records";
-    case ReportType::Ahnentafel:
-        return "Ahnentafel List";
-    case ReportType::None:
-        break;
-    }
-    return "<none selected>";
-}
-
 void DeleteOldPages(const HtmlOptions& o) {
     const std::string prefix(text::TrimBlanks(o.FilePrefix));
     const bool familyRecords = o.RepType == ReportType::FamilyGroupRecords;
@@ -81,7 +65,33 @@ void DeleteOldPages(const HtmlOptions& o) {
     }
 }
 
-ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Interaction ui,
+namespace {
+
+// The memory-map size of one report run, set back to none when the run ends, however it ends.
+class RunMemoryMap {
+public:
+    explicit RunMemoryMap(db::Database& database) : database_(database) {
+        // The look-ups of a run jump all over a large tree: reading the file through a memory
+        // map spares a system call for every page the page cache does not hold.
+        database_.Execute("PRAGMA mmap_size=" + std::to_string(kReportMmapBytes));
+    }
+    ~RunMemoryMap() {
+        try {
+            database_.Execute("PRAGMA mmap_size=0");
+        } catch (const db::StoreError&) {
+            // The map is only a speed-up: a tree left mapped reads the same.
+        }
+    }
+    RunMemoryMap(const RunMemoryMap&) = delete;
+    RunMemoryMap& operator=(const RunMemoryMap&) = delete;
+
+private:
+    db::Database& database_;
+};
+
+} // namespace
+
+ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
                              const std::string& updateDate, PageBrowser* browser) {
     ReportOutcome outcome;
     if (!OptionsValid(options, ui.prompter)) {
@@ -98,13 +108,10 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
         try {
             DeleteOldPages(options);
             run.pages.ReportTitle = options.BannTitle;
-            // The look-ups of a run jump all over a large tree: reading the file through a
-            // memory map spares a system call for every page the page cache does not hold.
-            tree.Db().Execute("PRAGMA mmap_size=" + std::to_string(kReportMmapBytes));
+            const RunMemoryMap map(tree.Db());
             tree.Db().BeginTrans();
             outcome.completed = builder(run);
             tree.Db().CommitTrans();
-            tree.Db().Execute("PRAGMA mmap_size=0");
         } catch (const std::exception& e) {
             // The pages written so far stay; the failure is shown and the run goes on to its
             // closing steps.
@@ -112,16 +119,11 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Inter
             if (tree.Db().InTransaction()) {
                 tree.Db().CommitTrans();
             }
-            tree.Db().Execute("PRAGMA mmap_size=0");
-            const auto* store = dynamic_cast<const db::StoreError*>(&e);
             ui.prompter.Message(MessageIcon::Critical, "Generate HTML",
-                                (store != nullptr ? "Error " + std::to_string(store->Number()) +
-                                                        " has occurred" + std::string(LineBreak)
-                                                  : std::string()) +
-                                    "The report could not be completed." + std::string(LineBreak) +
-                                    e.what());
+                                db::FailureText(e, {"The report could not be completed."}));
             outcome.completed = false;
         }
+        outcome.fileMax = run.pages.FileMax();
     }
     if (browser != nullptr) {
         OfferFirstPage(outcome, options, ui, *browser);

@@ -2,7 +2,7 @@
 // chosen report and offers the first page in the browser.
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 #include "db/TreeDatabase.h"
 #include "options/HtmlOptions.h"
 
@@ -21,12 +21,13 @@ struct ReportOutcome {
     bool ran = false;       // the option checks passed and a builder ran
     bool completed = false; // it ran to its end (not cancelled, no failure)
     std::string firstPage;  // file name of the first page of the run
+    long fileMax = 0;       // the individuals per page it used (family group records)
 };
 
-// Runs one report with the live options; IndiTbl is on the start person. Failures are shown
-// through the prompter, never swallowed. With a browser, a run that was not cancelled ends
+// Runs one report with the live options, from the start person StartRIN (PrepareRun has
+// checked them). Failures are shown through the prompter, never swallowed. With a browser, a run that was not cancelled ends
 // with the question "Browse File Now".
-ReportOutcome GenerateReport(db::TreeDatabase& tree, HtmlOptions& options, Interaction ui,
+ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
                              const std::string& updateDate, PageBrowser* browser = nullptr);
 
 // The closing step of a run: unless it was cancelled, asks "Browse File Now" and on Yes shows
@@ -38,8 +39,5 @@ void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, In
 // or more digits + "." + extension, and for family group records prefix + "surn." and
 // "indx." + extension. No other file is touched.
 void DeleteOldPages(const HtmlOptions& options);
-
-// The name of a report type as the report list shows it ("Family Group Records", ...).
-std::string ReportTypeName(ReportType type);
 
 } // namespace rw::html

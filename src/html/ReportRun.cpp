@@ -1,11 +1,12 @@
 // The state of one report run.
 #include "html/ReportRun.h"
 
-#include "app/TextProcs.h"
+#include "text/TextProcs.h"
 
 namespace rw::html {
 
-ReportRun::ReportRun(db::TreeDatabase& t, HtmlOptions& o, Interaction i, std::string updateDate)
+ReportRun::ReportRun(db::TreeDatabase& t, const HtmlOptions& o, Interaction i,
+                     std::string updateDate)
     : tree(t), options(o), ui(i), pages(o, std::move(updateDate)) {}
 
 bool ReportRun::CheckCancel() {
@@ -16,6 +17,10 @@ bool ReportRun::CheckCancel() {
 void ReportRun::ShowCreating(bool shortened) {
     ui.progress.SetText("Creating " +
                         (shortened ? ShortenPath(pages.OutputPath()) : pages.OutputPath()));
+}
+
+bool ReportRun::FindStartPerson() {
+    return FindIndividual(*tree.IndiTbl, options.StartRIN);
 }
 
 db::RecordSet& ReportRun::RegisterRows() {

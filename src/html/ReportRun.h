@@ -2,7 +2,7 @@
 // person watching (progress, cancel, messages).
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 #include "db/TreeDatabase.h"
 #include "html/PageWriter.h"
 #include "options/HtmlOptions.h"
@@ -14,10 +14,11 @@ namespace rw::html {
 
 class ReportRun {
 public:
-    ReportRun(db::TreeDatabase& tree, HtmlOptions& options, Interaction ui, std::string updateDate);
+    ReportRun(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
+              std::string updateDate);
 
     db::TreeDatabase& tree;
-    HtmlOptions& options;
+    const HtmlOptions& options;
     Interaction ui;
     PageWriter pages;
 
@@ -27,6 +28,8 @@ public:
     // Progress text "Creating " + the path of the page being written (shortened for long
     // paths where the report shows it so).
     void ShowCreating(bool shortened = true);
+    // Puts IndiTbl (index RIN) on the start person, StartRIN; false when it is not in the tree.
+    bool FindStartPerson();
     // A record set of individuals of its own, on index RIN, for looking up the people a
     // section links to without moving the shared walk.
     db::RecordSet& People();

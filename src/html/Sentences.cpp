@@ -1,10 +1,12 @@
 // Sentences about an individual, built from the trimmed fields of its row. Every value from
 // the GEDCOM file is escaped on its way into the sentence.
 #include "html/Sentences.h"
+#include "db/IndiName.h"
 
-#include "app/Dates.h"
-#include "app/TextProcs.h"
-#include "html/HtmlText.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/TextProcs.h"
+#include "text/HtmlText.h"
 #include "text/Utf8.h"
 
 namespace rw::html {
@@ -12,11 +14,11 @@ namespace rw::html {
 std::string PageText(const db::RecordSet& rs, std::string_view field) {
     const db::Value& v = rs.FieldRef(field);
     const std::string* s = v.TextPtr();
-    return s != nullptr ? EscapeHtml(text::TrimBlanks(*s)) : EscapeHtml(v.AsText());
+    return s != nullptr ? text::EscapeHtml(text::TrimBlanks(*s)) : text::EscapeHtml(v.AsText());
 }
 
 std::string PageName(const db::RecordSet& indi) {
-    return EscapeHtml(FormatName(indi));
+    return text::EscapeHtml(db::IndiName(indi));
 }
 
 namespace {
@@ -220,8 +222,8 @@ void FamRecDatePlace(ReportRun& run, const db::RecordSet& indi, std::string_view
     if (Withheld(run, indi)) {
         return;
     }
-    const std::string d = EscapeHtml(text::TrimBlanks(date));
-    const std::string p = EscapeHtml(text::TrimBlanks(place));
+    const std::string d = text::EscapeHtml(text::TrimBlanks(date));
+    const std::string p = text::EscapeHtml(text::TrimBlanks(place));
     const std::string label = "<I>" + std::string(event) + "</I>";
     if (!d.empty() && !p.empty()) {
         run.pages.WriteHTMLLine(label + d + ", " + p + "<BR>");

@@ -1,8 +1,9 @@
 // The surname list and the name index: entry points into the family group record pages.
 #include "html/SurnameList.h"
 
-#include "app/Dates.h"
-#include "html/HtmlText.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/HtmlText.h"
 #include "html/Sentences.h"
 #include "text/Utf8.h"
 
@@ -36,7 +37,7 @@ bool SurnameListPage(ReportRun& run) {
             width = 0;
         }
         buffer += "<A HREF='" + w.IndexPage() + "#I" + indi.Text("RIN") + "'>" +
-                  EscapeHtml(surname) + "</A>  ";
+                  text::EscapeHtml(surname) + "</A>  ";
         width += length + 2;
         do {
             indi.MoveNext();
@@ -73,7 +74,7 @@ bool NameIndexPage(ReportRun& run) {
         const std::string rin = indi.Text("RIN");
         w.WriteHTMLLine("<A NAME='I" + rin + "'></A><A HREF='" +
                         w.WhichFile(static_cast<long>(indi.Number("SeqNo"))) + "#I" + rin + "'>" +
-                        EscapeHtml(IndexedName(indi)) + "</A>" + dates + "<BR>");
+                        text::EscapeHtml(IndexedName(indi)) + "</A>" + dates + "<BR>");
     }
     w.WriteHTMLLine("</UL>");
     w.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + w.SurnamePage() +

@@ -73,16 +73,6 @@ struct HtmlOptions {
     bool GenSurnameList = false;
     std::string FileMax;
 
-    // The eight colour texts, each the HTML form of its colour.
-    std::string BGColorText() const;
-    std::string FGColorText() const;
-    std::string LKColorText() const;
-    std::string ALColorText() const;
-    std::string VLColorText() const;
-    std::string BTColorText() const;
-    std::string INColorText() const;
-    std::string GNColorText() const;
-
     // "Use Image": ticked makes the live background white, unticked restores the stored one.
     void SetUseBkgnd(bool ticked);
 };

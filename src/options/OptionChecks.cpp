@@ -1,7 +1,7 @@
 // The option checks and run checks, in the order the user sees their messages.
 #include "options/OptionChecks.h"
 
-#include "app/TextProcs.h"
+#include "text/TextProcs.h"
 #include "text/Utf8.h"
 
 #include <algorithm>

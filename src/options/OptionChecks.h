@@ -2,7 +2,7 @@
 // directory). Every failed check shows its message and the checking goes on.
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 #include "options/HtmlOptions.h"
 
 namespace rw {

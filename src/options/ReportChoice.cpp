@@ -4,14 +4,14 @@
 #include "options/ReportChoice.h"
 
 #include "db/RecordSet.h"
-#include "html/HtmlText.h"
+#include "text/HtmlText.h"
 #include "text/Utf8.h"
 
 namespace rw {
 
 namespace {
 std::string Named(std::string_view lead, const std::string& name) {
-    return std::string(lead) + html::EscapeHtml(name);
+    return std::string(lead) + text::EscapeHtml(name);
 }
 } // namespace
 

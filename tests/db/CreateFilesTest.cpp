@@ -1,6 +1,6 @@
 // Creating, opening and closing a database file: the steps and their progress, cancel,
 // failures, and files Open must refuse without touching them.
-#include "db/CreateFiles.h"
+#include "options/CreateTree.h"
 
 #include "db/Database.h"
 #include "db/StoreError.h"
@@ -20,7 +20,7 @@ TEST(CreateFiles, RunsElevenProgressValuesAndPumpsAfterEachStep) {
     ScriptedPrompter prompter;
     RecordingProgress progress;
     ScriptedPump pump;
-    ASSERT_EQ(CreateFiles(dir.File("a.rwdb"), {prompter, progress, pump}), CreateOutcome::Created);
+    ASSERT_EQ(rw::CreateTree(dir.File("a.rwdb"), {prompter, progress, pump}), CreateOutcome::Created);
     EXPECT_EQ(progress.texts, std::vector<std::string>{"Creating " + dir.File("a.rwdb")});
     EXPECT_EQ(progress.rangeMin, 0);
     EXPECT_EQ(progress.rangeMax, 11);
@@ -42,7 +42,7 @@ TEST(CreateFiles, CancelBetweenStepsLeavesNoFileBehind) {
             pump.SetCancelled(true); // Cancel clicked while "ChildTbl" was being made
         }
     };
-    EXPECT_EQ(CreateFiles(path, {prompter, progress, pump}), CreateOutcome::Cancelled);
+    EXPECT_EQ(rw::CreateTree(path, {prompter, progress, pump}), CreateOutcome::Cancelled);
     EXPECT_EQ(progress.values.back(), 3); // no step after it ran
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(prompter.messages.empty());
@@ -54,7 +54,7 @@ TEST(CreateFiles, FailureNamesTheStepAndThePath) {
     ScriptedPrompter prompter;
     rw::NullProgress progress;
     rw::NullPump pump;
-    EXPECT_EQ(CreateFiles(path, {prompter, progress, pump}), CreateOutcome::Failed);
+    EXPECT_EQ(rw::CreateTree(path, {prompter, progress, pump}), CreateOutcome::Failed);
     ASSERT_EQ(prompter.messages.size(), 1U);
     const ShownMessage& m = prompter.messages[0];
     EXPECT_EQ(m.icon, rw::MessageIcon::Critical);

@@ -1,5 +1,6 @@
 // The tables of a new database: names, fields in order with their types, indexes, first rows.
 #include "db/Schema.h"
+#include "options/StoredOptions.h"
 
 #include "db/Database.h"
 #include "db/RecordSet.h"
@@ -46,7 +47,9 @@ TEST(Schema, NewDatabaseHoldsTheTenTablesAsDefined) {
     rw::test::MakeDatabase(path);
     auto db = Database::Open(path);
     std::vector<std::string> expected;
-    for (const TableDef* def : AllTables()) {
+    std::vector<const TableDef*> tables = StoreTables();
+    tables.insert(tables.begin() + 5, &rw::OptionsDef()); // made between RegiTbl and StatsTbl
+    for (const TableDef* def : tables) {
         expected.push_back(def->name);
         auto rs = db->OpenRecordSet(def->name);
         SCOPED_TRACE(def->name);

@@ -1,5 +1,5 @@
 // The database browser, the family view and the notes viewer on a small hand-built tree.
-#include "app/DatabaseBrowser.h"
+#include "gui/app/DatabaseBrowser.h"
 
 #include "gui/GuiTestSupport.h"
 #include "support/TreeFixture.h"

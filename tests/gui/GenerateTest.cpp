@@ -1,8 +1,8 @@
 // Generate HTML through the windows: the options dialog in Run mode, the progress window and
 // "Browse File Now", for every report type; the pages equal those of the command-line run
 // with the same options. Also the browser's OK setting the start person and banner title.
-#include "app/MainWindow.h"
-#include "app/OptionsHost.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/OptionsHost.h"
 #include "gui/GuiTestSupport.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "support/TestSupport.h"
-#include "ui/Platform.h"
-#include "ui/QtPlatform.h"
+#include "gui/ui/Platform.h"
+#include "gui/ui/QtPlatform.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The main window end to end: menus and their states, New, Open, Close, Import, the
 // statistics window, the browser set-up and HTML Files, help and About.
-#include "app/MainWindow.h"
+#include "gui/app/MainWindow.h"
 
 #include "db/RecordSet.h"
 #include "gui/GuiTestSupport.h"

@@ -1,8 +1,9 @@
 // The options dialog on a real database: creation from the stored row, the report-type table,
 // the reactions of its controls, the choosers, Apply, OK in both modes, Cancel and Help.
-#include "options/OptionsDialog.h"
+#include "gui/options/OptionsDialog.h"
+#include "text/HtmlColor.h"
 
-#include "app/DirectoryChooser.h"
+#include "gui/options/DirectoryChooser.h"
 #include "db/RecordSet.h"
 #include "gui/GuiTestSupport.h"
 #include "options/ReportChoice.h"
@@ -22,6 +23,8 @@
 
 using namespace rw;
 using namespace rw::test;
+using Mode = rw::options::OptionsDialog::Mode;
+using Outcome = rw::options::OptionsDialog::Outcome;
 
 namespace {
 
@@ -182,7 +185,7 @@ TEST_F(OptionsDialogTest, CreationFromAStoredRow) {
     // "Use Image" whitens the swatch and five samples; the name and heading samples keep the
     // stored page colour.
     EXPECT_EQ(Back("BGSwatch"), Rgb(kWhite));
-    EXPECT_EQ(live.BGColorText(), "#FFFFFF");
+    EXPECT_EQ(HtmlColor(live.BGColor), "#FFFFFF");
     EXPECT_EQ(live.StoredBGColor, 0x203040);
     for (const char* white : {"TXSample", "LKSample", "ALSample", "VLSample", "BTSample"}) {
         EXPECT_EQ(Back(white), Rgb(kWhite)) << white;
@@ -290,7 +293,7 @@ TEST_F(OptionsDialogTest, UseImageOnOffRestoresTheStoredColour) {
     colors.answers.push_back(0x00FF00);
     Press("BGChoose");
     ASSERT_EQ(colors.presets, std::vector<std::int32_t>{0x102030});
-    EXPECT_EQ(live.BGColorText(), "#00FF00");
+    EXPECT_EQ(HtmlColor(live.BGColor), "#00FF00");
     for (const char* sample :
          {"TXSample", "LKSample", "ALSample", "VLSample", "BTSample", "INSample", "GNSample"}) {
         EXPECT_EQ(Back(sample), Rgb(0x00FF00)) << sample;
@@ -308,7 +311,7 @@ TEST_F(OptionsDialogTest, UseImageOnOffRestoresTheStoredColour) {
     // Unticked: the stored colour, not the one chosen without Apply.
     Get<QCheckBox>("UseBkgnd")->setChecked(false);
     EXPECT_EQ(live.BGColor, 0x102030);
-    EXPECT_EQ(live.BGColorText(), "#302010");
+    EXPECT_EQ(HtmlColor(live.BGColor), "#302010");
     EXPECT_EQ(Back("BGSwatch"), Rgb(0x102030));
     EXPECT_EQ(Back("VLSample"), Rgb(0x102030));
     EXPECT_EQ(TextOf("BkgndFile"), "");
@@ -348,7 +351,7 @@ TEST_F(OptionsDialogTest, ColourChoosersSetSwatchColourTextAndSample) {
         EXPECT_EQ(Back(row.sample), Rgb(kWhite));
         answer += 0x010101;
     }
-    EXPECT_EQ(live.GNColorText(), "#090807");
+    EXPECT_EQ(HtmlColor(live.GNColor), "#090807");
     // A cancelled chooser gives back the preset: nothing changes.
     Press("GNChoose");
     EXPECT_EQ(live.GNColor, 0x070809);
@@ -506,9 +509,8 @@ TEST_F(OptionsDialogTest, KeptBetweenShowingsInCloseMode) {
         Get<QTabWidget>("SSTab1")->setCurrentIndex(2);
         Press("OkButton");
     });
-    EXPECT_EQ(d.ShowModal("Close"), QDialog::Accepted);
+    EXPECT_EQ(d.ShowModal(Mode::Options), Outcome::Accepted);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_FALSE(pump.Cancelled());
 
     // Shown again: as left, with the start person the database browser chose meanwhile. A
     // failed option check keeps it open with the values untouched.
@@ -525,12 +527,12 @@ TEST_F(OptionsDialogTest, KeptBetweenShowingsInCloseMode) {
         Get<QCheckBox>("UseBanner")->setChecked(false);
         Press("OkButton");
     });
-    EXPECT_EQ(d.ShowModal("Close"), QDialog::Accepted);
+    EXPECT_EQ(d.ShowModal(Mode::Options), Outcome::Accepted);
     EXPECT_EQ(live.FilePrefix, "abc");
     EXPECT_EQ(StoredRow().Number("UseBanner"), 0); // nothing saved without Apply
 }
 
-TEST_F(OptionsDialogTest, RunPositionsIndiTblOnTheChosenStartPerson) {
+TEST_F(OptionsDialogTest, RunTakesTheChosenStartPerson) {
     options::OptionsDialog& d = Dialog();
     std::filesystem::create_directories(fx.OutDir());
     onBrowse = [&] {
@@ -552,12 +554,8 @@ TEST_F(OptionsDialogTest, RunPositionsIndiTblOnTheChosenStartPerson) {
         SetText("FilePrefix", "Anc2");
         Press("IndiBrowse");
     });
-    EXPECT_EQ(d.ShowModal("Run"), QDialog::Accepted);
+    EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Accepted);
     EXPECT_EQ(browsed, 1);
-    EXPECT_FALSE(pump.Cancelled());
-    EXPECT_EQ(fx.tree.IndiTbl->CurrentIndex(), "RIN");
-    ASSERT_TRUE(fx.tree.IndiTbl->HasCurrent());
-    EXPECT_EQ(fx.tree.IndiTbl->Number("RIN"), 3);
     EXPECT_EQ(live.StartRIN, 3);
     EXPECT_EQ(TextOf("FilePrefix"), "anc2"); // the run checks lower-case it
     EXPECT_EQ(prompter.messages.size(), 1U);
@@ -578,8 +576,7 @@ TEST_F(OptionsDialogTest, RunWithAStartPersonNoLongerInTheTreeStaysOpen) {
         Choose("RepType", 3);
         Press("OkButton");
     });
-    EXPECT_EQ(d.ShowModal("Run"), QDialog::Accepted);
-    EXPECT_FALSE(pump.Cancelled());
+    EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Accepted);
 }
 
 TEST_F(OptionsDialogTest, EmptyTreeHasNoStartPerson) {
@@ -594,9 +591,8 @@ TEST_F(OptionsDialogTest, EmptyTreeHasNoStartPerson) {
         EXPECT_TRUE(d.isVisible());
         Click(&d, "CancelButton");
     });
-    d.ShowModal("Run");
+    EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Cancelled);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Individual: Select an Individual"});
-    EXPECT_TRUE(pump.Cancelled());
     EXPECT_EQ(d.findChild<QLabel*>("StartName")->text(), "");
     EXPECT_EQ(live.StartRIN, 0);
 }
@@ -609,21 +605,18 @@ TEST_F(OptionsDialogTest, CancelResetsReportTypeAndStartPerson) {
     EXPECT_EQ(TextOf("StartName"), "Mary Brown");
     SetText("FilePrefix", "xy");
     Press("CancelButton");
-    EXPECT_TRUE(pump.Cancelled());
     EXPECT_EQ(live.RepType, ReportType::None);
     EXPECT_EQ(Get<QComboBox>("RepType")->currentIndex(), 0);
     EXPECT_EQ(TextOf("StartName"), "Ann Adams, Dr.");
     EXPECT_EQ(live.StartRIN, 2);
     EXPECT_EQ(TextOf("FilePrefix"), "xy"); // other edits stay
 
-    // The close box is Cancel too, so a "Run" cannot start from it. After a run IndiTbl is in
-    // RIN order, and the first record in that order becomes the start person.
-    pump.SetCancelled(false);
+    // The close box is Cancel too, so a "Run" cannot start from it. IndiTbl in RIN order: the
+    // first record in that order becomes the start person.
     fx.Current(3);
     Choose("RepType", 3);
     OnNextModal([&](QWidget*) { d.close(); });
-    EXPECT_EQ(d.ShowModal("Run"), QDialog::Rejected);
-    EXPECT_TRUE(pump.Cancelled());
+    EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Cancelled);
     EXPECT_EQ(live.RepType, ReportType::None);
     EXPECT_EQ(TextOf("StartName"), "John Smith");
     EXPECT_EQ(live.StartRIN, 1);
@@ -669,7 +662,7 @@ TEST_F(OptionsDialogTest, AnotherTreeOpenedGivesItsOwnStartPerson) {
     fx.tree.Close();
     fx.tree.OpenTables(path);
     OnNextModal([this](QWidget*) { Press("OkButton"); });
-    d.ShowModal("Close");
+    d.ShowModal(Mode::Options);
     EXPECT_EQ(TextOf("StartName"), "Zoe Young");
     EXPECT_EQ(live.StartRIN, 7);
     EXPECT_EQ(live.RepType, ReportType::None);

@@ -227,8 +227,10 @@ TEST_F(FamilyGroupRecordsTest, CancelDuringNumberingWritesOnlyTheFirstHead) {
 
 TEST_F(FamilyGroupRecordsTest, IndividualsPerFileIsLoweredToTheTreeOrRefused) {
     options.FileMax = "50";
-    ASSERT_TRUE(Run().completed);
-    EXPECT_EQ(options.FileMax, "5");
+    const html::ReportOutcome outcome = Run();
+    ASSERT_TRUE(outcome.completed);
+    EXPECT_EQ(outcome.fileMax, 5); // the run's own number: the options stay as given
+    EXPECT_EQ(options.FileMax, "50");
     EXPECT_FALSE(std::filesystem::exists(OutDir() + "/fr0002.html"));
 
     options.FileMax = "ten";

@@ -1,8 +1,8 @@
 // The page writer: colour texts, line rules, head and footer lines, page names and grouping.
 #include "html/PageWriter.h"
 
-#include "html/HtmlColor.h"
-#include "html/HtmlText.h"
+#include "text/HtmlColor.h"
+#include "text/HtmlText.h"
 #include "support/TreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +24,10 @@ TEST(HtmlColor, Cases) {
 }
 
 TEST(HtmlText, EscapesMarkupAndWritesAscii) {
-    EXPECT_EQ(EscapeHtml("<script>alert('x') & \"y\"</script>"),
+    EXPECT_EQ(text::EscapeHtml("<script>alert('x') & \"y\"</script>"),
               "&lt;script&gt;alert(&#39;x&#39;) &amp; &quot;y&quot;&lt;/script&gt;");
     std::string out;
-    AppendAscii(out, "Müller – Øster 😀 \xff!");
+    text::AppendAscii(out, "Müller – Øster 😀 \xff!");
     EXPECT_EQ(out, "M&#252;ller &#8211; &#216;ster &#128512; &#65533;!");
 }
 
@@ -142,7 +142,7 @@ TEST_F(PageWriterTest, PageNamesAndGrouping) {
     EXPECT_EQ(w.PageName(12345), "p12345.html"); // never wraps onto page 2345
     EXPECT_EQ(w.SurnamePage(), "psurn.html");
     EXPECT_EQ(w.IndexPage(), "pindx.html");
-    o.FileMax = "50";
+    w.SetFileMax(50);
     const std::pair<long, const char*> cases[] = {{1, "p0001.html"},
                                                   {50, "p0001.html"},
                                                   {51, "p0002.html"},
@@ -151,9 +151,11 @@ TEST_F(PageWriterTest, PageNamesAndGrouping) {
     for (const auto& [n, page] : cases) {
         EXPECT_EQ(w.WhichFile(n), page) << n;
     }
-    o.FileMax = "1";
+    w.SetFileMax(1);
     o.FileExtension = "htm";
     EXPECT_EQ(w.WhichFile(7), "p0007.htm");
+    o.FileMax = "25"; // a writer takes the number its options hold when it is made
+    EXPECT_EQ(PageWriter(o, "").WhichFile(26), "p0002.htm");
 }
 
 TEST_F(PageWriterTest, AnUncreatablePageIsAnError) {

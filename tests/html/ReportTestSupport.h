@@ -17,7 +17,7 @@ protected:
     // Runs the report of type from the start person, as the CLI and the options dialog do.
     html::ReportOutcome Generate(ReportType type, int start) {
         ChooseReportType(options, type);
-        html::FindIndividual(*tree.IndiTbl, start);
+        options.StartRIN = start;
         return html::GenerateReport(tree, options, {prompter, progress, pump}, "today");
     }
     std::vector<std::string> Page(const std::string& name) {

@@ -1,5 +1,6 @@
 // The stored options row and the live options: initial values, load and save rules.
 #include "options/OptionsRecord.h"
+#include "text/HtmlColor.h"
 
 #include "db/TreeDatabase.h"
 #include "support/TestSupport.h"
@@ -31,10 +32,10 @@ TEST(HtmlOptions, InitialRunOptions) {
     EXPECT_EQ(o.RepType, ReportType::None);
     EXPECT_EQ(o.FilePrefix, "");
     EXPECT_EQ(o.FileMax, "");
-    EXPECT_EQ(o.BGColorText(), "#FFFFFF");
-    EXPECT_EQ(o.LKColorText(), "#0000FF");
-    EXPECT_EQ(o.ALColorText(), "#FF0000");
-    EXPECT_EQ(o.VLColorText(), "#FF00FF");
+    EXPECT_EQ(HtmlColor(o.BGColor), "#FFFFFF");
+    EXPECT_EQ(HtmlColor(o.LKColor), "#0000FF");
+    EXPECT_EQ(HtmlColor(o.ALColor), "#FF0000");
+    EXPECT_EQ(HtmlColor(o.VLColor), "#FF00FF");
 }
 
 TEST_F(OptionsRecordTest, NewDatabaseLoadsAsTheDefaults) {
@@ -93,7 +94,7 @@ TEST_F(OptionsRecordTest, SaveWritesEveryChoiceButKeepsStoredTextsWhereTheLiveOn
     EXPECT_TRUE(again.UseTitle && again.InclNotes && again.HomeImageSel);
     EXPECT_FALSE(again.HomeTextSel);
     EXPECT_EQ(again.GNFont, 3);
-    EXPECT_EQ(again.GNColorText(), "#00FF00");
+    EXPECT_EQ(HtmlColor(again.GNColor), "#00FF00");
     EXPECT_TRUE(tree.Options->IsNull("EMailText")); // empty live texts write nothing
 }
 
@@ -105,7 +106,7 @@ TEST_F(OptionsRecordTest, UseImageWhitensAndRestoresTheStoredBackground) {
     HtmlOptions live;
     LoadOptions(o, live);
     live.SetUseBkgnd(true);
-    EXPECT_EQ(live.BGColorText(), "#FFFFFF");
+    EXPECT_EQ(HtmlColor(live.BGColor), "#FFFFFF");
     live.SetUseBkgnd(false);
     EXPECT_EQ(live.BGColor, 0x336699);
 }

@@ -1,7 +1,7 @@
 // Helpers every test shares.
 #include "support/TestSupport.h"
 
-#include "db/CreateFiles.h"
+#include "options/CreateTree.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -41,7 +41,7 @@ void MakeDatabase(const std::string& path) {
     ScriptedPrompter prompter;
     NullProgress progress;
     NullPump pump;
-    ASSERT_EQ(db::CreateFiles(path, {prompter, progress, pump}), db::CreateOutcome::Created);
+    ASSERT_EQ(rw::CreateTree(path, {prompter, progress, pump}), db::CreateOutcome::Created);
     ASSERT_TRUE(prompter.messages.empty());
 }
 

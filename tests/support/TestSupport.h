@@ -1,7 +1,7 @@
 // Helpers every test shares: a temporary directory, a scripted prompter, fresh databases.
 #pragma once
 
-#include "app/Interaction.h"
+#include "base/Interaction.h"
 
 #include <deque>
 #include <filesystem>

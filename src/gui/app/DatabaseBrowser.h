@@ -1,0 +1,70 @@
+// The database browser ("Browse Surname List"): the individuals in name order, search by
+// surname or "surname, given names", the details of the current individual, its spouses
+// and marriages, its notes, and the family view.
+#pragma once
+
+#include "db/RecordSet.h"
+#include "db/TreeDatabase.h"
+#include "gui/ui/Platform.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+class QGroupBox;
+
+namespace rw::app {
+
+class IndividualListModel;
+
+class DatabaseBrowser : public QDialog {
+    Q_OBJECT
+public:
+    // okCaption is "Close" from the View menu, "Ok" from the options dialog; onOk receives
+    // the current individual when the browser is closed with that button.
+    DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree, const QString& okCaption,
+                    std::function<void(const db::RecordSet&)> onOk, QWidget* parent = nullptr);
+    ~DatabaseBrowser() override;
+
+    void GetMarriageData();
+    void MoveToSpouse();
+    void ViewFamily();
+    void ShowNotes();
+
+    // The browser's own record set on IndiTbl; its current record is the current individual.
+    db::RecordSet& Data1() { return *data1_; }
+    // Shows Data1's current record as the grid's current row.
+    void ShowCurrent();
+
+    bool Searching = true;
+    bool JustGotHere = true;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ListEntered();
+    void CurrentRowChanged();
+    void SelectionChanged();
+    void Search(const QString& typed);
+    void SpouseChosen(int entry);
+    void ShowDetails();
+    QString EchoText() const;
+    bool SelectedMarriage(std::int64_t& marrNo, QString& spouseText);
+
+    ui::Platform& platform_;
+    db::TreeDatabase& tree_;
+    std::function<void(const db::RecordSet&)> onOk_;
+    std::unique_ptr<db::RecordSet> data1_;
+    IndividualListModel* model_;
+    QTableView* grid_;
+    QLineEdit* search_;
+    QComboBox* spouses_;
+    QGroupBox* marriage_;
+    bool settingRow_ = false;
+};
+
+} // namespace rw::app

@@ -1,0 +1,49 @@
+// The "Database Statistics" window.
+#include "gui/app/StatisticsDialog.h"
+
+#include "db/RecordSet.h"
+#include "gui/ui/FormPlacement.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rw::app {
+
+namespace {
+QLabel* Field(const char* name, const std::string& value) {
+    auto* label = new QLabel(QString::fromStdString(value));
+    label->setObjectName(name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+} // namespace
+
+StatisticsDialog::StatisticsDialog(const db::RecordSet& stats, QWidget* parent) : QDialog(parent) {
+    setObjectName("DbStats");
+    setWindowTitle("Database Statistics");
+    auto* form = new QFormLayout;
+    form->addRow("Database:", Field("DbName", stats.Text("DbName")));
+    form->addRow("Individuals:", Field("IndiCnt", std::to_string(stats.Number("IndiCnt"))));
+    form->addRow("Families:", Field("FamCnt", std::to_string(stats.Number("MarrCnt"))));
+    auto* ok = new QPushButton("Ok");
+    ok->setObjectName("Command1");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    setMinimumWidth(380);
+    adjustSize();
+    ui::CenterForm(this);
+}
+
+} // namespace rw::app
