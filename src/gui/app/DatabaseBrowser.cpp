@@ -9,6 +9,7 @@
 #include "text/Utf8.h"
 #include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
+#include "gui/ui/Guarded.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,32 +165,39 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
 
     auto* menu = new QMenu(this);
     menu->setObjectName("mnuSelSpouse");
-    menu->addAction("Go To Spouse", this, &DatabaseBrowser::MoveToSpouse)->setObjectName("mnuGoTo");
-    menu->addAction("View Family", this, &DatabaseBrowser::ViewFamily)
+    // Every reaction reads the tree: a failure of the store is shown, not thrown into Qt.
+    const auto guarded = [this](auto slot) {
+        return ui::Guarded(platform_.prompter, "Browse Surname List", std::move(slot));
+    };
+    menu->addAction("Go To Spouse", this, guarded([this] { MoveToSpouse(); }))
+        ->setObjectName("mnuGoTo");
+    menu->addAction("View Family", this, guarded([this] { ViewFamily(); }))
         ->setObjectName("mnuViewFamily");
     menu->addAction("Cancel")->setObjectName("mnuCancel");
     connect(marriage_, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& at) { menu->popup(marriage_->mapToGlobal(at)); });
 
-    connect(search_, &QLineEdit::textChanged, this, &DatabaseBrowser::Search);
+    connect(search_, &QLineEdit::textChanged, this,
+            guarded([this](const QString& typed) { Search(typed); }));
     // The grid moves its current row before it reports the press: echo the row now.
-    connect(grid_, &QAbstractItemView::pressed, this, [this] {
-        Searching = false;
-        SelectionChanged();
-    });
+    connect(grid_, &QAbstractItemView::pressed, this, guarded([this] {
+                Searching = false;
+                SelectionChanged();
+            }));
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &DatabaseBrowser::CurrentRowChanged);
+            guarded([this] { CurrentRowChanged(); }));
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DatabaseBrowser::SelectionChanged);
-    connect(spouses_, &QComboBox::currentIndexChanged, this, &DatabaseBrowser::SpouseChosen);
-    connect(notes, &QPushButton::clicked, this, &DatabaseBrowser::ShowNotes);
+            guarded([this] { SelectionChanged(); }));
+    connect(spouses_, &QComboBox::currentIndexChanged, this,
+            guarded([this](int entry) { SpouseChosen(entry); }));
+    connect(notes, &QPushButton::clicked, this, guarded([this] { ShowNotes(); }));
     connect(help, &QPushButton::clicked, this, [this] { platform_.help.ShowHelpTopic(90); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (data1_->HasCurrent()) {
-            onOk_(*data1_);
-        }
-        accept();
-    });
+    connect(ok, &QPushButton::clicked, this, guarded([this] {
+                if (data1_->HasCurrent()) {
+                    onOk_(*data1_);
+                }
+                accept();
+            }));
     search_->installEventFilter(this);
     grid_->installEventFilter(this);
 

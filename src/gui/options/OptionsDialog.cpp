@@ -11,6 +11,7 @@
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
 #include "gui/ui/FormPlacement.h"
+#include "gui/ui/Guarded.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,11 +92,15 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
         live_.FileExtension =
             index < 0 ? std::string() : fileExtension_->itemText(index).toStdString();
     });
-    connect(indiBrowse_, &QPushButton::clicked, this, &OptionsDialog::OnIndiBrowse);
+    // The buttons that read or write the tree show a failure of the store, never throw it.
+    const auto guarded = [this](auto slot) {
+        return ui::Guarded(platform_.prompter, "HTML Output Options", std::move(slot));
+    };
+    connect(indiBrowse_, &QPushButton::clicked, this, guarded([this] { OnIndiBrowse(); }));
     connect(help, &QPushButton::clicked, this, &OptionsDialog::OnHelp);
-    connect(apply, &QPushButton::clicked, this, &OptionsDialog::OnApply);
-    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::OnCancel);
-    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OnOk);
+    connect(apply, &QPushButton::clicked, this, guarded([this] { OnApply(); }));
+    connect(cancel, &QPushButton::clicked, this, guarded([this] { OnCancel(); }));
+    connect(ok_, &QPushButton::clicked, this, guarded([this] { OnOk(); }));
     // One chooser for the whole run, hidden between showings; every directory opened in it
     // becomes the output directory at once.
     dirChooser_ = new app::DirectoryChooser(
