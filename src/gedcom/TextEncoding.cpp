@@ -114,22 +114,6 @@ void DecodeUtf16(std::string_view raw, bool bigEndian, std::string& out) {
 
 } // namespace
 
-const char* EncodingName(TextEncoding encoding) {
-    switch (encoding) {
-    case TextEncoding::Utf8:
-        return "UTF-8";
-    case TextEncoding::Utf16LE:
-        return "UTF-16LE";
-    case TextEncoding::Utf16BE:
-        return "UTF-16BE";
-    case TextEncoding::Ansel:
-        return "ANSEL";
-    case TextEncoding::Windows1252:
-        break;
-    }
-    return "Windows-1252";
-}
-
 TextEncoding DeclaredEncoding(std::string_view line) {
     line = text::TrimBlanks(line);
     constexpr std::string_view tag = "1 CHAR";

@@ -8,8 +8,6 @@ namespace rw::gedcom {
 
 enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Ansel, Windows1252 };
 
-const char* EncodingName(TextEncoding encoding);
-
 // The character set a header line declares ("1 CHAR UTF-8", "1 CHAR ANSEL"): Utf8 or Ansel,
 // or Windows1252 for every other line and every other declaration.
 TextEncoding DeclaredEncoding(std::string_view line);
