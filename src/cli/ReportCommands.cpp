@@ -42,16 +42,6 @@ struct GenerateArgs {
     std::optional<std::string> title;
 };
 
-// The live options a newly opened options dialog holds: the stored row and the run-only
-// options at their initial values, with the first individual in name order as start person.
-HtmlOptions NewDialogOptions(db::TreeDatabase& tree) {
-    HtmlOptions o = InitialHtmlOptions();
-    tree.Options->MoveFirst();
-    LoadOptions(*tree.Options, o);
-    LoadStartPerson(*tree.IndiTbl, o);
-    return o;
-}
-
 int Generate(const GenerateArgs& a) {
     StderrPrompter prompter;
     db::TreeDatabase tree;
@@ -59,7 +49,7 @@ int Generate(const GenerateArgs& a) {
         return kExitFailed;
     }
     try {
-        HtmlOptions o = NewDialogOptions(tree);
+        HtmlOptions o = NewRunOptions(tree);
         ChooseReportType(o, a.report);
         if (a.start) {
             if (!html::FindIndividual(*tree.IndiTbl, *a.start)) {

@@ -3,6 +3,7 @@
 
 #include "db/IndiName.h"
 #include "db/RecordSet.h"
+#include "db/TreeDatabase.h"
 #include "options/StoredOptions.h"
 
 #include <variant>
@@ -85,6 +86,14 @@ void LoadStartPerson(db::RecordSet& indiTbl, HtmlOptions& live) {
     }
     live.StartName = db::IndiName(indiTbl);
     live.StartRIN = static_cast<std::int32_t>(indiTbl.Number("RIN"));
+}
+
+HtmlOptions NewRunOptions(db::TreeDatabase& tree) {
+    HtmlOptions live = InitialHtmlOptions();
+    tree.Options->MoveFirst();
+    LoadOptions(*tree.Options, live);
+    LoadStartPerson(*tree.IndiTbl, live);
+    return live;
 }
 
 } // namespace rw

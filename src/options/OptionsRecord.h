@@ -6,6 +6,7 @@
 
 namespace rw::db {
 class RecordSet;
+class TreeDatabase;
 }
 
 namespace rw {
@@ -21,5 +22,10 @@ void SaveOptions(const HtmlOptions& live, db::RecordSet& options);
 // The start person of a new run: the first individual in name order (caption from
 // FormatName, tag its RIN); an empty IndiTbl leaves the caption empty and the tag 0.
 void LoadStartPerson(db::RecordSet& indiTbl, HtmlOptions& live);
+
+// The live options a newly opened options dialog holds: the stored row, the run-only options
+// at their initial values, and the first individual in name order as start person. The
+// options dialog and the CLI's generate both start from it.
+HtmlOptions NewRunOptions(db::TreeDatabase& tree);
 
 } // namespace rw

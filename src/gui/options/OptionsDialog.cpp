@@ -108,10 +108,7 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
 
     // The live options of the run: the stored row, the run-only options at their initial
     // values, the first individual in name order as start person.
-    live_ = InitialHtmlOptions();
-    tree_.Options->MoveFirst();
-    LoadOptions(*tree_.Options, live_);
-    LoadStartPerson(*tree_.IndiTbl, live_);
+    live_ = NewRunOptions(tree_);
     databasePath_ = tree_.DatabasePath;
     namePageColor_ = live_.StoredBGColor;
     ShowLiveOptions();
