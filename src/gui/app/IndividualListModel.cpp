@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/RecordSet.h"
 #include "db/Sqlite.h"
+#include "db/StoreError.h"
 
 #include <algorithm>
 
@@ -89,7 +90,11 @@ QVariant IndividualListModel::data(const QModelIndex& index, int role) const {
     }
     const Row* row = Find(index.row());
     if (row == nullptr) {
-        ReadAtOffset(index.row());
+        try {
+            ReadAtOffset(index.row());
+        } catch (const db::StoreError&) {
+            return {}; // painting cannot carry a failure: the row shows empty until read again
+        }
         row = Find(index.row());
     }
     return row == nullptr ? QVariant() : QVariant(row->cells[index.column()]);
