@@ -1,10 +1,9 @@
 // Creating, opening and closing a database file: the steps and their progress, cancel,
 // failures, and files Open must refuse without touching them.
-#include "options/CreateTree.h"
-
 #include "db/Database.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
+#include "options/CreateTree.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,8 @@ TEST(CreateFiles, RunsElevenProgressValuesAndPumpsAfterEachStep) {
     ScriptedPrompter prompter;
     RecordingProgress progress;
     ScriptedPump pump;
-    ASSERT_EQ(rw::CreateTree(dir.File("a.rwdb"), {prompter, progress, pump}), CreateOutcome::Created);
+    ASSERT_EQ(rw::CreateTree(dir.File("a.rwdb"), {prompter, progress, pump}),
+              CreateOutcome::Created);
     EXPECT_EQ(progress.texts, std::vector<std::string>{"Creating " + dir.File("a.rwdb")});
     EXPECT_EQ(progress.rangeMin, 0);
     EXPECT_EQ(progress.rangeMax, 11);
@@ -54,6 +54,7 @@ TEST(CreateFiles, FailureNamesTheStepAndThePath) {
     ScriptedPrompter prompter;
     rw::NullProgress progress;
     rw::NullPump pump;
+    prompter.Expect("Contact Support");
     EXPECT_EQ(rw::CreateTree(path, {prompter, progress, pump}), CreateOutcome::Failed);
     ASSERT_EQ(prompter.messages.size(), 1U);
     const ShownMessage& m = prompter.messages[0];

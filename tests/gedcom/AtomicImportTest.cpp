@@ -111,6 +111,7 @@ TEST(AtomicImport, HandlerErrorShowsItsMessageAndRollsBack) {
             f.tree.Db().Execute(c.trigger);
         }
         const auto before = DumpTables(f.tree);
+        f.prompter.Expect("Rootweave");
         EXPECT_EQ(
             f.ImportText("0 HEAD\n0 @I1@ INDI\n1 SEX F\n" + c.lines + "0 @I2@ INDI\n0 TRLR\n"),
             ImportOutcome::Failed)
@@ -127,6 +128,7 @@ TEST(AtomicImport, HandlerErrorShowsItsMessageAndRollsBack) {
 
 TEST(AtomicImport, PlaceErrorIsShownAndTheImportGoesOn) {
     ImportFixture f;
+    f.prompter.Expect("Rootweave");
     ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 BIRT\n2 PLAC " + std::string(5000, 'p') +
                            "\n2 DATE 1850\n1 SEX F\n0 TRLR\n"),
               ImportOutcome::Completed);
@@ -140,6 +142,7 @@ TEST(AtomicImport, PlaceErrorIsShownAndTheImportGoesOn) {
 TEST(AtomicImport, UnreadableFileIsReportedAndChangesNothing) {
     ImportFixture f;
     const auto before = DumpTables(f.tree);
+    f.prompter.Expect("Load GEDCOM");
     EXPECT_EQ(f.ImportFile(f.dir.File("missing.ged")), ImportOutcome::Failed);
     ASSERT_EQ(f.prompter.messages.size(), 1U);
     EXPECT_EQ(f.prompter.messages[0].title, "Load GEDCOM");

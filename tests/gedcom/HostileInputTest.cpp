@@ -57,6 +57,9 @@ TEST(HostileInput, ClearOutcomeAndConsistentTables) {
     for (const auto& c : cases) {
         ImportFixture f;
         const auto before = DumpTables(f.tree);
+        if (*c.message != '\0') {
+            f.prompter.Expect("Rootweave");
+        }
         EXPECT_EQ(f.ImportText(c.text), c.outcome) << c.what;
         if (c.outcome != ImportOutcome::Completed) {
             EXPECT_EQ(DumpTables(f.tree), before) << c.what;

@@ -1,9 +1,11 @@
-// The database browser, the family view and the notes viewer on a small hand-built tree.
+// The database browser, the family view and the notes viewer on a small hand-built tree; the
+// grid's model under Qt's model tester.
 #include "gui/app/DatabaseBrowser.h"
 
 #include "gui/GuiTestSupport.h"
 #include "support/TreeFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,11 +14,33 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace rw;
 using namespace rw::test;
 
 namespace {
+
+// Turns each complaint of Qt's model tester (a warning of its logging category) into a failure
+// of the running test, for as long as it lives.
+class ModelTesterComplaints {
+public:
+    ModelTesterComplaints() { previous_ = qInstallMessageHandler(&Handle); }
+    ~ModelTesterComplaints() { qInstallMessageHandler(previous_); }
+    ModelTesterComplaints(const ModelTesterComplaints&) = delete;
+    ModelTesterComplaints& operator=(const ModelTesterComplaints&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg && context.category != nullptr &&
+            std::string_view(context.category) == "qt.modeltest") {
+            ADD_FAILURE() << "model tester: " << text.toStdString();
+        } else if (previous_ != nullptr) {
+            previous_(type, context, text);
+        }
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+};
 
 class DatabaseBrowserTest : public ::testing::Test, protected TestPlatform, protected TreeFixture {
 protected:
@@ -48,6 +72,11 @@ protected:
     QString Field(const char* name) { return browser->findChild<QLineEdit*>(name)->text(); }
     QLineEdit* SearchBox() { return browser->findChild<QLineEdit*>("SrchString"); }
     QComboBox* Spouses() { return browser->findChild<QComboBox*>("SpouseList"); }
+    QTableView* Grid() { return browser->findChild<QTableView*>("DBGrid1"); }
+    // The RIN shown in the grid's current row.
+    QString GridRin() {
+        return Grid()->model()->index(Grid()->currentIndex().row(), 4).data().toString();
+    }
     void Type(const QString& text) { SearchBox()->setText(text); }
 
     std::unique_ptr<app::DatabaseBrowser> browser;
@@ -121,6 +150,8 @@ TEST_F(DatabaseBrowserTest, SpousesInMarriageOrderWithUnknownAndGoToSpouse) {
 
     Type("BROWN");
     EXPECT_EQ(Spouses()->count(), 0);
+    prompter.Expect("Go To Spouse", "Spouse Not Selected");
+    prompter.Expect("View Family", "Spouse Not Selected");
     browser->MoveToSpouse();
     browser->ViewFamily();
     ASSERT_EQ(prompter.messages.size(), 2U);
@@ -157,6 +188,7 @@ TEST_F(DatabaseBrowserTest, FamilyOfATwiceMarriedWomanAndTheJumpToAChild) {
 TEST_F(DatabaseBrowserTest, NotesAndTheOkButton) {
     Open();
     Type("BROWN");
+    prompter.Expect("", "No notes for this person");
     browser->ShowNotes();
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_EQ(prompter.messages[0].text, "No notes for this person");
@@ -172,6 +204,91 @@ TEST_F(DatabaseBrowserTest, NotesAndTheOkButton) {
     EXPECT_EQ(text, "Mary kept a diary.\n\nIt is lost.");
     Click(browser.get(), "OkButton");
     EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(DatabaseBrowserTest, GridModelKeepsTheModelRulesWhileSearchedAndMovedIn) {
+    // Enough people for the grid to read many blocks of rows and to count rows from more than
+    // one stored key, under surnames that differ only in letter case or in accents.
+    const char* const surnames[] = {"MÜLLER", "MULLER",  "Muller",   "MILLER", "ÅBERG",
+                                    "ABERG",  "O'BRIEN", "VAN DYKE", "SMITH"};
+    tree.Db().BeginTrans();
+    for (int i = 0; i < 2600; ++i) {
+        Indi(100 + i, "Given" + std::to_string(i % 700), surnames[i % 9], i % 2 ? "F" : "M");
+    }
+    tree.Db().CommitTrans();
+    const ModelTesterComplaints complaints;
+    Open();
+    QAbstractItemModel* model = Grid()->model();
+    const QAbstractItemModelTester tester(model,
+                                          QAbstractItemModelTester::FailureReportingMode::Warning);
+    ASSERT_EQ(model->rowCount(), 2608);
+
+    // Searches: hits keep the grid where they are, a miss redraws every row.
+    for (const char* typed : {"SM", "MULLER,Given5", "müller, given69", "ZZZ", "ABERG,Given2", "O'",
+                              "A", "VAN DYKE,Given699", "SMITH,Jon"}) {
+        Type(typed);
+        EXPECT_EQ(GridRin(), Field("Rin")) << typed;
+    }
+
+    // The jumps to a spouse and to a child redraw the grid too.
+    Type("SMITH,John");
+    Spouses()->setCurrentIndex(1);
+    browser->MoveToSpouse();
+    EXPECT_EQ(Field("Rin"), "2");
+    EXPECT_EQ(GridRin(), "2");
+    Spouses()->setCurrentIndex(1);
+    OnNextModal([](QWidget* family) {
+        auto* children = family->findChild<QListWidget*>("ChildList");
+        emit children->itemDoubleClicked(children->item(0));
+    });
+    browser->ViewFamily();
+    EXPECT_EQ(Field("Rin"), "6");
+    EXPECT_EQ(GridRin(), "6");
+
+    // Moves in the grid read rows block by block.
+    const QRect cell = Grid()->visualRect(model->index(Grid()->currentIndex().row(), 1));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } moves[] = {{Qt::Key_PageDown, {}},
+                 {Qt::Key_PageDown, {}},
+                 {Qt::Key_End, Qt::ControlModifier},
+                 {Qt::Key_PageUp, {}},
+                 {Qt::Key_Home, Qt::ControlModifier},
+                 {Qt::Key_Down, {}}};
+    for (const auto& move : moves) {
+        QTest::keyClick(Grid(), move.key, move.modifiers);
+        EXPECT_EQ(GridRin(), Field("Rin")) << move.key;
+        if (move.key == Qt::Key_End) {
+            EXPECT_EQ(Grid()->currentIndex().row(), 2607);
+        }
+    }
+    EXPECT_EQ(Grid()->currentIndex().row(), 1);
+
+    // Read after all that, the rows still hold every individual once.
+    std::set<QString> rins;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rins.insert(model->index(row, 4).data().toString());
+    }
+    EXPECT_EQ(rins.size(), 2608U);
+    EXPECT_FALSE(rins.contains(QString()));
+}
+
+TEST(DatabaseBrowserModel, AnEmptyTreeKeepsTheModelRules) {
+    TestPlatform p;
+    TreeFixture empty;
+    const ModelTesterComplaints complaints;
+    app::DatabaseBrowser browser(p.platform, empty.tree, "Close", [](const db::RecordSet&) {});
+    browser.show();
+    QApplication::processEvents();
+    auto* grid = browser.findChild<QTableView*>("DBGrid1");
+    const QAbstractItemModelTester tester(grid->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    browser.findChild<QLineEdit*>("SrchString")->setText("SMITH");
+    EXPECT_FALSE(grid->currentIndex().isValid());
+    EXPECT_EQ(browser.findChild<QLineEdit*>("Rin")->text(), "");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Generate HTML through the windows: the options dialog in Run mode, the progress window and
 // "Browse File Now", for every report type; the pages equal those of the command-line run
-// with the same options. Also the browser's OK setting the start person and banner title.
+// with the same options. Also the browser's OK setting the start person and banner title, and
+// File, Close refused while a run lasts.
+#include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/OptionsHost.h"
-#include "gui/GuiTestSupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QThread>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace rw;
 using namespace rw::test;
@@ -26,13 +30,13 @@ protected:
             Click(dialog, "OkButton");
             Click(dialog, "OkButton");
         });
-        window.CreateDb();
+        TriggerAction(window, "CreateDb");
         files.answers.push_back(std::string(RW_SAMPLES_DIR) + "/sample.ged");
         OnNextModal([](QWidget* import) {
             OnNextModal([](QWidget* stats) { Click(stats, "Command1"); });
             Click(import, "OkButton");
         });
-        window.ImportGEDCOM();
+        TriggerAction(window, "ImportGEDCOM");
     }
 
     // Generate HTML with the report type at list position type, into dir.
@@ -44,28 +48,40 @@ protected:
             options->findChild<QCheckBox*>("IncludeDate")->setChecked(false);
             Click(options, "OkButton");
         });
-        window.GenHTML();
+        TriggerAction(window, "GenHTML");
     }
 
     int Cli(const std::string& args) { return RunProgram(RW_CLI_PATH, args, dir).status; }
+
+    // The enabled state of every menu item, by its name.
+    std::map<std::string, bool> MenuStates() {
+        std::map<std::string, bool> states;
+        for (QAction* a : window.findChildren<QAction*>()) {
+            if (!a->objectName().isEmpty() && window.Action(a->objectName()) == a) {
+                states[a->objectName().toStdString()] = a->isEnabled();
+            }
+        }
+        return states;
+    }
 
     app::MainWindow window{platform};
 };
 
 TEST_F(GenerateTest, EveryReportTypeWritesTheSamePagesAsTheCommandLine) {
     const char* const reports[] = {"", "descendancy", "register", "family", "ahnentafel"};
+    // Each run opens the tree anew, so that it gets a new options dialog, as the command line
+    // starts afresh.
+    TriggerAction(window, "CloseDb");
     for (int type = 1; type <= 4; ++type) {
         SCOPED_TRACE(reports[type]);
         const std::string gui = dir.File(std::string("gui-") + reports[type]);
         const std::string cli = dir.File(std::string("cli-") + reports[type]);
         std::filesystem::create_directories(gui);
         std::filesystem::create_directories(cli);
-        // A newly opened tree gets a new options dialog, as the command line starts afresh.
-        window.CloseDb();
         files.answers.push_back(dir.File("tree.rwdb"));
-        window.OpenDb();
+        TriggerAction(window, "OpenDb");
         GenerateThroughWindows(type, gui, false);
-        window.CloseDb(); // the CLI opens the file on its own
+        TriggerAction(window, "CloseDb"); // the CLI opens the file on its own
         ASSERT_EQ(Cli("generate '" + dir.File("tree.rwdb") + "' --report " + reports[type] +
                       " --dir '" + cli + "' --no-update-date"),
                   0);
@@ -102,8 +118,47 @@ TEST_F(GenerateTest, BrowseFileNowOpensTheFirstPageAndCancelInTheDialogRunsNothi
 
     const std::size_t questions = prompter.questions.size();
     OnNextModal([](QWidget* options) { Click(options, "CancelButton"); });
-    window.GenHTML();
+    TriggerAction(window, "GenHTML");
     EXPECT_EQ(prompter.questions.size(), questions); // nothing ran, nothing asked
+}
+
+TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
+    const std::string out = dir.File("pages");
+    std::filesystem::create_directories(out);
+    const std::map<std::string, bool> before = MenuStates();
+    ASSERT_EQ(before.size(), 15U);
+    ASSERT_TRUE(before.at("CloseDb"));
+    int unitsSeen = 0;
+    std::set<std::string> enabledDuringRun;
+    pump.onPump = [&](int) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != "GenStatus") {
+            return;
+        }
+        EXPECT_EQ(modal->windowModality(), Qt::ApplicationModal);
+        for (const auto& [name, enabled] : MenuStates()) {
+            if (enabled) {
+                enabledDuringRun.insert(name);
+            }
+        }
+        if (++unitsSeen == 2) {
+            // File, Close chosen in the middle of the run: the item is disabled, so nothing
+            // happens and the run goes on over the open tree.
+            window.Action("CloseDb")->trigger();
+            EXPECT_TRUE(window.Tree().IsOpen());
+        }
+    };
+    GenerateThroughWindows(3, out, false);
+    pump.onPump = nullptr;
+
+    EXPECT_GE(unitsSeen, 2);
+    EXPECT_EQ(enabledDuringRun, std::set<std::string>{});
+    EXPECT_TRUE(window.Tree().IsOpen());
+    EXPECT_TRUE(std::filesystem::exists(out + "/frsurn.html")); // the run completed
+    EXPECT_TRUE(std::filesystem::exists(out + "/frindx.html"));
+    EXPECT_EQ(MenuStates(), before);
+    TriggerAction(window, "CloseDb");
+    EXPECT_FALSE(window.Tree().IsOpen());
 }
 
 TEST_F(GenerateTest, BrowserOkSetsTheStartPersonAndBannerTitle) {
@@ -111,18 +166,18 @@ TEST_F(GenerateTest, BrowserOkSetsTheStartPersonAndBannerTitle) {
         options->findChild<QComboBox*>("RepType")->setCurrentIndex(4); // Ahnentafel List
         Click(options, "OkButton");                                    // "Close"
     });
-    window.ReportOptions();
+    TriggerAction(window, "ReportOptions");
     OnNextModal([](QWidget* list) {
         list->findChild<QLineEdit*>("SrchString")->setText("MILLER,Walter");
         Click(list, "OkButton");
     });
-    window.ViewDatabase();
+    TriggerAction(window, "ViewDatabase");
     OnNextModal([](QWidget* options) {
         EXPECT_EQ(options->findChild<QLineEdit*>("BannTitle")->text(),
                   "Ascendants of Walter John MILLER");
         Click(options, "CancelButton");
     });
-    window.ReportOptions();
+    TriggerAction(window, "ReportOptions");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Widget test helpers.
 #include "gui/GuiTestSupport.h"
 
+#include "gui/app/MainWindow.h"
+
+#include <QAction>
 #include <QSettings>
 
 namespace rw::test {
@@ -23,6 +26,13 @@ void Click(QWidget* w, const char* objectName) {
     auto* button = w->findChild<QPushButton*>(objectName);
     ASSERT_NE(button, nullptr) << objectName;
     button->click();
+}
+
+void TriggerAction(app::MainWindow& window, const char* name) {
+    QAction* action = window.Action(name);
+    ASSERT_NE(action, nullptr) << "no menu item " << name;
+    ASSERT_TRUE(action->isEnabled()) << "menu item " << name << " is disabled";
+    action->trigger();
 }
 
 TestPlatform::TestPlatform() {

@@ -2,9 +2,9 @@
 // that really services the windows, and a way to act on the next modal window.
 #pragma once
 
-#include "support/TestSupport.h"
 #include "gui/ui/Platform.h"
 #include "gui/ui/QtPlatform.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,6 +12,10 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+
+namespace rw::app {
+class MainWindow;
+} // namespace rw::app
 
 namespace rw::test {
 
@@ -74,6 +78,9 @@ public:
 void OnNextModal(std::function<void(QWidget*)> action);
 // Clicks the push button objectName of w.
 void Click(QWidget* w, const char* objectName);
+// Chooses the menu item name ("CloseDb", "GenHTML", ...) of window as a user does; the test
+// fails, and nothing runs, when the window has no such item or the item is disabled.
+void TriggerAction(app::MainWindow& window, const char* name);
 
 // A platform of scripted parts, with the real browser setting (kept under a temporary
 // XDG_CONFIG_HOME) and the real program starter.

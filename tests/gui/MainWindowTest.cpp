@@ -41,7 +41,7 @@ protected:
             Click(dialog, "OkButton");
             Click(dialog, "OkButton"); // now captioned "Close"
         });
-        window.CreateDb();
+        TriggerAction(window, "CreateDb");
     }
     std::string Sample() const { return std::string(RW_SAMPLES_DIR) + "/sample.ged"; }
 
@@ -92,20 +92,20 @@ TEST_F(MainWindowTest, NewOpenCloseFollowTheStateTable) {
     CreateThroughWindow(path);
     EXPECT_EQ(MenuState(), "00110000");                                  // after New
     EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), path); // never shortened
-    window.CloseDb();
+    TriggerAction(window, "CloseDb");
     EXPECT_EQ(MenuState(), "11000000");
     EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
 
     files.answers.push_back(path);
-    window.OpenDb();
+    TriggerAction(window, "OpenDb");
     EXPECT_EQ(MenuState(), "00111000"); // an empty database: no browsing yet
     window.Tree().StatsTbl->MoveFirst();
     window.Tree().StatsTbl->Edit();
     window.Tree().StatsTbl->SetField("IndiCnt", 3);
     window.Tree().StatsTbl->Update();
-    window.CloseDb();
+    TriggerAction(window, "CloseDb");
     files.answers.push_back(path);
-    window.OpenDb();
+    TriggerAction(window, "OpenDb");
     EXPECT_EQ(MenuState(), "00111111"); // a database with individuals
     EXPECT_TRUE(prompter.messages.empty());
 }
@@ -116,16 +116,16 @@ TEST_F(MainWindowTest, NewOnAnExistingFileAsksBeforeOverwriting) {
     window.Tree().IndiTbl->AddNew();
     window.Tree().IndiTbl->SetField("RIN", 1);
     window.Tree().IndiTbl->Update();
-    window.CloseDb();
+    TriggerAction(window, "CloseDb");
 
     prompter.Answer(false); // No: nothing is created, the existing file is opened
     files.answers.push_back(path);
     OnNextModal([](QWidget* dialog) { Click(dialog, "OkButton"); });
-    window.CreateDb();
+    TriggerAction(window, "CreateDb");
     ASSERT_EQ(prompter.questions.size(), 1U);
     EXPECT_EQ(prompter.questions[0], "Create Database: " + path + " Already Exists\r\nOverwrite?");
     EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 1);
-    window.CloseDb();
+    TriggerAction(window, "CloseDb");
 
     prompter.Answer(true); // Yes: a fresh database
     CreateThroughWindow(path);
@@ -143,7 +143,8 @@ TEST_F(MainWindowTest, CancelDuringCreationDeletesTheFile) {
         };
         Click(dialog, "OkButton");
     });
-    window.CreateDb();
+    prompter.Expect("Create Database", "Database Has been Deleted");
+    TriggerAction(window, "CreateDb");
     pump.onPump = nullptr;
     EXPECT_FALSE(std::filesystem::exists(path));
     ASSERT_EQ(prompter.messages.size(), 1U);
@@ -156,14 +157,15 @@ TEST_F(MainWindowTest, OpenOnATextFileSaysDatabaseDoesNotExist) {
     const std::string path = dir.File("letter.rwdb");
     WriteFile(path, "Dear Ann,\n");
     files.answers.push_back(path);
-    window.OpenDb();
+    prompter.Expect("Open Database", "Database does not exist");
+    TriggerAction(window, "OpenDb");
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_EQ(prompter.messages[0].title, "Open Database");
     EXPECT_EQ(prompter.messages[0].text, "Database does not exist");
     EXPECT_EQ(MenuState(), "11000000");
     EXPECT_EQ(ReadFile(path), "Dear Ann,\n");
     files.answers.push_back(std::nullopt); // a cancelled chooser ends silently
-    window.OpenDb();
+    TriggerAction(window, "OpenDb");
     EXPECT_EQ(prompter.messages.size(), 1U);
 }
 
@@ -177,7 +179,7 @@ TEST_F(MainWindowTest, ImportThroughTheWindowWithCancelNoThenCancelYes) {
         pump.onPump = [dialog](int) { Click(dialog, "CancelButton"); };
         Click(dialog, "OkButton");
     });
-    window.ImportGEDCOM();
+    TriggerAction(window, "ImportGEDCOM");
     pump.onPump = nullptr;
     EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 0);
     EXPECT_EQ(MenuState(), "00110000");
@@ -200,7 +202,7 @@ TEST_F(MainWindowTest, ImportThroughTheWindowWithCancelNoThenCancelYes) {
         });
         Click(dialog, "OkButton");
     });
-    window.ImportGEDCOM();
+    TriggerAction(window, "ImportGEDCOM");
     pump.onPump = nullptr;
     EXPECT_EQ(prompter.questions,
               (std::vector<std::string>{"Import GEDCOM: Import Cancelled - Confirm?",
@@ -219,7 +221,7 @@ TEST_F(MainWindowTest, HtmlFilesAsksForABrowserFirstThenStartsIt) {
     // Cancel in the set-up dialog ends the command; nothing starts.
     files.answers.push_back(doc);
     OnNextModal([](QWidget* setup) { Click(setup, "CancelButton"); });
-    window.BrowseHtmlFiles();
+    TriggerAction(window, "mnuBrowse");
     EXPECT_FALSE(std::filesystem::exists(record));
 
     // Apply (blanks trimmed), then the close box: the browser starts with the page.
@@ -230,7 +232,7 @@ TEST_F(MainWindowTest, HtmlFilesAsksForABrowserFirstThenStartsIt) {
         Click(setup, "ApplyButton");
         setup->close();
     });
-    window.BrowseHtmlFiles();
+    TriggerAction(window, "mnuBrowse");
     EXPECT_EQ(QSettings("Rootweave", "Rootweave").value("Browser/Path").toString().toStdString(),
               script);
     for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
@@ -251,21 +253,21 @@ TEST_F(MainWindowTest, BrowserSetupAppliesOnlyOnApply) {
         Click(setup, "HelpButton");
         Click(setup, "CancelButton"); // typed but not applied: lost
     });
-    window.BrowserSetup();
+    TriggerAction(window, "mnuBrowser");
     EXPECT_TRUE(QSettings("Rootweave", "Rootweave").value("Browser/Path").toString().isEmpty());
     EXPECT_EQ(help.calls, std::vector<std::string>{"topic 30"});
 }
 
 TEST_F(MainWindowTest, HelpMenuAboutBoxAndClosing) {
-    window.Action("mnuHelpContents")->trigger();
-    window.Action("mnuHelpAboutHelp")->trigger();
-    window.Action("mnuSupport")->trigger();
+    TriggerAction(window, "mnuHelpContents");
+    TriggerAction(window, "mnuHelpAboutHelp");
+    TriggerAction(window, "mnuSupport");
     for (int i = 0; i < 2; ++i) {
         OnNextModal([](QWidget* about) {
             EXPECT_EQ(about->findChild<QLabel*>("Label1")->text(), "Rootweave Version 1.3c");
             about->close();
         });
-        window.HelpAbout();
+        TriggerAction(window, "HelpAbout");
     }
     window.show();
     window.close(); // closing the main window closes the help viewer too

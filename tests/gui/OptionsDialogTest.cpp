@@ -1,13 +1,13 @@
 // The options dialog on a real database: creation from the stored row, the report-type table,
 // the reactions of its controls, the choosers, Apply, OK in both modes, Cancel and Help.
 #include "gui/options/OptionsDialog.h"
-#include "text/HtmlColor.h"
 
-#include "gui/options/DirectoryChooser.h"
 #include "db/RecordSet.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/options/DirectoryChooser.h"
 #include "options/ReportChoice.h"
 #include "support/TreeFixture.h"
+#include "text/HtmlColor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,6 +451,7 @@ TEST_F(OptionsDialogTest, ApplyWithAnEmptyBannerFileSavesNothing) {
     Get<QCheckBox>("UseBanner")->setChecked(true);
     colors.answers.push_back(0x123456);
     Press("FGChoose");
+    prompter.Expect("Banner Image File", "Missing File Name");
     Press("ApplyButton");
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_EQ(prompter.messages[0].text, "Missing File Name");
@@ -521,6 +522,7 @@ TEST_F(OptionsDialogTest, KeptBetweenShowingsInCloseMode) {
         EXPECT_EQ(TextOf("BannTitle"), "Descendants of Mary Brown");
         EXPECT_EQ(Get<QTabWidget>("SSTab1")->currentIndex(), 2);
         Get<QCheckBox>("UseBanner")->setChecked(true);
+        prompter.Expect("Banner Image File", "Missing File Name");
         Press("OkButton");
         EXPECT_TRUE(Dialog().isVisible());
         EXPECT_EQ(Messages(), std::vector<std::string>{"Banner Image File: Missing File Name"});
@@ -545,6 +547,7 @@ TEST_F(OptionsDialogTest, RunTakesTheChosenStartPerson) {
         });
     };
     OnNextModal([this](QWidget*) {
+        prompter.Expect("Choose Person", "Choose a Report Type First");
         Press("IndiBrowse"); // no report type yet
         EXPECT_EQ(Messages(),
                   std::vector<std::string>{"Choose Person: Choose a Report Type First"});
@@ -569,6 +572,7 @@ TEST_F(OptionsDialogTest, RunWithAStartPersonNoLongerInTheTreeStaysOpen) {
     OnNextModal([this](QWidget*) {
         Choose("RepType", 1);
         SetText("DirName", QString::fromStdString(fx.OutDir()));
+        prompter.Expect("Choose Individual", "Select an Individual");
         Press("OkButton");
         EXPECT_TRUE(Dialog().isVisible());
         EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Individual: Select an Individual"});
@@ -586,6 +590,7 @@ TEST_F(OptionsDialogTest, EmptyTreeHasNoStartPerson) {
     EXPECT_EQ(live.StartRIN, 0);
     d.findChild<QComboBox*>("RepType")->setCurrentIndex(1);
     d.findChild<QLineEdit*>("DirName")->setText(QString::fromStdString(empty.OutDir()));
+    prompter.Expect("Choose Individual", "Select an Individual");
     OnNextModal([&](QWidget*) {
         Click(&d, "OkButton");
         EXPECT_TRUE(d.isVisible());

@@ -234,6 +234,7 @@ TEST_F(FamilyGroupRecordsTest, IndividualsPerFileIsLoweredToTheTreeOrRefused) {
     EXPECT_FALSE(std::filesystem::exists(OutDir() + "/fr0002.html"));
 
     options.FileMax = "ten";
+    prompter.Expect("Generate HTML");
     EXPECT_FALSE(Run().completed);
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_EQ(prompter.messages[0].title, "Generate HTML");

@@ -79,6 +79,7 @@ TEST_F(ReportDriverTest, BrowseFileNowOpensTheFirstPageOfTheRun) {
 TEST_F(ReportDriverTest, FailingOptionChecksStopTheRunBeforeAnythingIsDeleted) {
     test::WriteFile(OutDir() + "/fr0001.html", "old");
     options.UseBanner = true;
+    prompter.Expect("Banner Image File", "Missing File Name");
     const ReportOutcome outcome = Run(nullptr);
     EXPECT_FALSE(outcome.ran);
     EXPECT_EQ(test::ReadFile(OutDir() + "/fr0001.html"), "old");
@@ -88,6 +89,7 @@ TEST_F(ReportDriverTest, FailingOptionChecksStopTheRunBeforeAnythingIsDeleted) {
 
 TEST_F(ReportDriverTest, AnUnwritablePageIsReportedNotSwallowed) {
     options.DirName = OutDir() + "/missing";
+    prompter.Expect("Generate HTML");
     const ReportOutcome outcome = Run(nullptr);
     EXPECT_FALSE(outcome.completed);
     ASSERT_EQ(prompter.messages.size(), 1U);

@@ -21,6 +21,14 @@ std::vector<std::string> Messages(const test::ScriptedPrompter& p) {
 
 using Lines = std::vector<std::string>;
 
+// Declares each "title: text" line as the next message p must show.
+void ExpectLines(test::ScriptedPrompter& p, const Lines& lines) {
+    for (const std::string& line : lines) {
+        const auto colon = line.find(": ");
+        p.Expect(line.substr(0, colon), line.substr(colon + 2));
+    }
+}
+
 TEST(OptionsValid, ShowsEveryFailedCheckInOrder) {
     test::TempDir dir;
     const std::string image = dir.File("home.gif");
@@ -92,6 +100,7 @@ TEST(OptionsValid, ShowsEveryFailedCheckInOrder) {
         HtmlOptions o;
         c.set(o);
         test::ScriptedPrompter p;
+        ExpectLines(p, c.expected);
         EXPECT_EQ(OptionsValid(o, p), c.expected.empty()) << c.what;
         EXPECT_EQ(Messages(p), c.expected) << c.what;
     }
@@ -154,6 +163,7 @@ TEST(RunChecks, PrefixReportStartPersonAndDirectory) {
         o.DirName = dir.Path().string();
         c.set(o);
         test::ScriptedPrompter p;
+        ExpectLines(p, c.expected);
         EXPECT_EQ(RunChecks(o, p), c.expected.empty()) << c.what;
         EXPECT_EQ(Messages(p), c.expected) << c.what;
         if (c.expected.empty()) {

@@ -22,8 +22,27 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+ScriptedPrompter::~ScriptedPrompter() {
+    for (const ExpectedMessage& e : expected_) {
+        ADD_FAILURE() << "expected message not shown: " << e.title << ": "
+                      << e.text.value_or("(any text)");
+    }
+}
+
 void ScriptedPrompter::Message(MessageIcon icon, std::string_view title, std::string_view text) {
     messages.push_back({icon, std::string(title), std::string(text)});
+    if (expected_.empty()) {
+        ADD_FAILURE() << "unexpected message: " << title << ": " << text;
+        return;
+    }
+    const ExpectedMessage& next = expected_.front();
+    if (next.title != title || (next.text && *next.text != text)) {
+        ADD_FAILURE() << "unexpected message: " << title << ": " << text
+                      << "\n  the next one expected: " << next.title << ": "
+                      << next.text.value_or("(any text)");
+        return;
+    }
+    expected_.pop_front();
 }
 
 bool ScriptedPrompter::AskYesNo(std::string_view title, std::string_view text) {

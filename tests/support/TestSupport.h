@@ -31,18 +31,37 @@ struct ShownMessage {
     std::string text;
 };
 
-// Records every message; answers questions from a script and fails the test on a question
-// it has no answer for.
+// A prompter for tests that must say in advance what the code under test will show.
+// Expect declares the next message: by its title, or by its title and exact text. Messages
+// must come in the declared order; any other message fails the test at once, and so does a
+// declared message that never came (checked when the prompter goes). Every message shown is
+// kept in messages. Questions are answered from a script: one without an answer fails the
+// test.
 class ScriptedPrompter : public Prompter {
 public:
+    ScriptedPrompter() = default;
+    ScriptedPrompter(const ScriptedPrompter&) = delete;
+    ScriptedPrompter& operator=(const ScriptedPrompter&) = delete;
+    ~ScriptedPrompter() override;
+
     void Message(MessageIcon icon, std::string_view title, std::string_view text) override;
     bool AskYesNo(std::string_view title, std::string_view text) override;
+
+    void Expect(std::string title) { expected_.push_back({std::move(title), std::nullopt}); }
+    void Expect(std::string title, std::string text) {
+        expected_.push_back({std::move(title), std::move(text)});
+    }
     void Answer(bool yes) { answers_.push_back(yes); }
 
     std::vector<ShownMessage> messages;
     std::vector<std::string> questions;
 
 private:
+    struct ExpectedMessage {
+        std::string title;
+        std::optional<std::string> text; // nothing: any text
+    };
+    std::deque<ExpectedMessage> expected_;
     std::deque<bool> answers_;
 };
 
