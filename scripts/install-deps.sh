@@ -2,6 +2,7 @@
 # Installs the Debian packages Rootweave needs to build and test, when any is missing.
 #   --package  also the tools that make and check the Debian package (scripts/package-test.sh)
 #   --picture  also the browser that takes the picture of a page (scripts/page-picture.sh)
+#   --lint     also clang-format and clang-tidy (scripts/lint.sh)
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libicu-dev libgtest-dev
           libbenchmark-dev libcli11-dev qt6-base-dev clang-14 libclang-rt-14-dev)
@@ -10,6 +11,7 @@ for group in "$@"; do
     --package) packages+=(dpkg-dev fakeroot file lintian desktop-file-utils librsvg2-bin
                           man-db groff-base shared-mime-info libglib2.0-bin) ;;
     --picture) packages+=(chromium) ;;
+    --lint) packages+=(clang-format-14 clang-tidy-14) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 1 ;;
   esac
 done

@@ -6,23 +6,25 @@
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
-    CLI::App app{"Rootweave: publish a family tree as linked web pages", "rootweave-cli"};
-    app.require_subcommand(1);
-    app.set_version_flag("--version", std::string("rootweave-cli ") + rw::cli::Version());
-    rw::cli::CommandResult result;
-    rw::cli::AddDatabaseCommands(app, result);
-    rw::cli::AddReportCommands(app, result);
-    rw::cli::AddImportCommands(app, result);
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int rc = app.exit(e);
-        return rc == 0 ? 0 : rw::cli::kExitUsage;
+        CLI::App app{"Rootweave: publish a family tree as linked web pages", "rootweave-cli"};
+        app.require_subcommand(1);
+        app.set_version_flag("--version", std::string("rootweave-cli ") + rw::cli::Version());
+        rw::cli::CommandResult result;
+        rw::cli::AddDatabaseCommands(app, result);
+        rw::cli::AddReportCommands(app, result);
+        rw::cli::AddImportCommands(app, result);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& e) {
+            const int rc = app.exit(e);
+            return rc == 0 ? 0 : rw::cli::kExitUsage;
+        }
+        return result.status;
     } catch (const std::exception& e) {
         // A failure no command expected still gets a message that names it, never an abort.
         rw::cli::StderrPrompter prompter;
         prompter.Message(rw::MessageIcon::Critical, "", rw::db::FailureText(e));
         return rw::cli::kExitFailed;
     }
-    return result.status;
 }

@@ -18,10 +18,8 @@ db::Value FieldValue(const HtmlOptions& o, const StoredOption& option) {
         [&](auto member) -> db::Value {
             const auto& value = o.*member;
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                return db::Value(value);
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return db::Value(value); // 1 or 0, a flag and a Yes/No field alike
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>) {
+                return db::Value(value); // a bool is 1 or 0, a flag and a Yes/No field alike
             } else {
                 return db::Value(static_cast<std::int64_t>(value));
             }
@@ -71,7 +69,7 @@ void SaveOptions(const HtmlOptions& o, db::RecordSet& row) {
     for (const StoredOption& option : StoredOptions()) {
         db::Value value = FieldValue(o, option);
         if (option.kind != StoredKind::Text || !value.AsText().empty()) {
-            row.SetField(option.name, std::move(value));
+            row.SetField(option.name, value);
         }
     }
     row.Update();
