@@ -3,11 +3,11 @@
 // --floor it then measures the floor: the same final rows (individuals, families, child links,
 // notes) bulk-inserted with prepared statements in one transaction into another new database.
 #include "base/Interaction.h"
-#include "options/CreateTree.h"
 #include "db/Database.h"
 #include "db/Sqlite.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
+#include "options/CreateTree.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The record store adapter on a table of 1,000,000 individuals: seek by RIN, seek ">=" on
 // Name, move next, insert, update of one field, each inside a transaction.
-#include "options/CreateTree.h"
 #include "db/TreeDatabase.h"
+#include "options/CreateTree.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -5,11 +5,11 @@
 // the bytes they write.
 //
 //   bench_reports [--gen PATH-TO-gen_gedcom] N [N ...]
-#include "options/CreateTree.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
 #include "html/ReportDriver.h"
 #include "html/ReportRun.h"
+#include "options/CreateTree.h"
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
 

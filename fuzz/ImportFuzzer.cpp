@@ -3,10 +3,10 @@
 // error shown, or a confirmed Cancel) and leave a consistent database: nothing at all after a
 // failure or a Cancel, and after a completed import only rows that hang together.
 #include "base/Interaction.h"
-#include "options/CreateTree.h"
 #include "db/Sqlite.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/GedcomImport.h"
+#include "options/CreateTree.h"
 #include "text/Utf8.h"
 
 #include <chrono>

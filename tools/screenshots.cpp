@@ -2,20 +2,20 @@
 // from the sample GEDCOM file and grabs each window on Qt's offscreen platform.
 //
 //   build/tools/rootweave-screenshots samples/sample.ged docs/screenshots
+#include "gedcom/ImportGedcom.h"
 #include "gui/app/AboutBox.h"
 #include "gui/app/BrowserSetupDialog.h"
 #include "gui/app/DatabaseBrowser.h"
-#include "gui/options/DirectoryChooser.h"
 #include "gui/app/FamilyView.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/StatisticsDialog.h"
-#include "options/CreateTree.h"
 #include "gui/db/CreateStatusDialog.h"
-#include "gedcom/ImportGedcom.h"
 #include "gui/gedcom/ImportStatusDialog.h"
 #include "gui/html/GenStatusDialog.h"
+#include "gui/options/DirectoryChooser.h"
 #include "gui/options/OptionsDialog.h"
 #include "gui/ui/QtPlatform.h"
+#include "options/CreateTree.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The database browser on a tree of 1,000,000 individuals: the time to open it and the time
 // of each keystroke of a search (seek, place the grid, read the rows it shows, repaint).
-#include "gui/app/DatabaseBrowser.h"
-#include "options/CreateTree.h"
 #include "db/TreeDatabase.h"
+#include "gui/app/DatabaseBrowser.h"
 #include "gui/ui/QtPlatform.h"
+#include "options/CreateTree.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

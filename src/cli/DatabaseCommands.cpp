@@ -2,9 +2,9 @@
 #include "base/Interaction.h"
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
-#include "options/CreateTree.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
+#include "options/CreateTree.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>

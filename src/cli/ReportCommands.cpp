@@ -1,6 +1,5 @@
 // rootweave-cli's report commands: generate (one report run) and options (show or set the
 // stored options).
-#include "text/LongDate.h"
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
 #include "db/StoreError.h"
@@ -12,6 +11,7 @@
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
 #include "options/StoredOptions.h"
+#include "text/LongDate.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

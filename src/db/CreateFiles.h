@@ -5,7 +5,6 @@
 #include "db/TableDef.h"
 
 #include <functional>
-
 #include <string>
 
 namespace rw::db {

@@ -1,10 +1,10 @@
 // The reading loop and the line dispatcher: the record state from level-0 lines, level-1 and
 // level-2 lines by their tag at fixed columns, the cancel question between two lines.
-#include "text/TextProcs.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/GedcomFile.h"
 #include "gedcom/ImportTrap.h"
 #include "gedcom/LineText.h"
+#include "text/TextProcs.h"
 
 #include <algorithm>
 

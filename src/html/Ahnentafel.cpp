@@ -2,13 +2,13 @@
 // stops before a number would leave the 32-bit range of SeqNo, so every walk ends; its depth
 // is at most 31 generations.
 #include "html/Ahnentafel.h"
-#include "text/HtmlColor.h"
 
-#include "options/WithholdDates.h"
-#include "text/Dates.h"
-#include "text/TextProcs.h"
 #include "html/GenerationNames.h"
 #include "html/Sentences.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/HtmlColor.h"
+#include "text/TextProcs.h"
 
 #include <bit>
 #include <unordered_set>
@@ -137,8 +137,8 @@ bool AhnenList(ReportRun& run) {
             heading = g;
             w.WriteHTMLLine("<BR><BR>");
             w.WriteHTMLLine("<CENTER><FONT SIZE='+" + std::to_string(run.options.GNFont + 1) +
-                            "' COLOR='" + HtmlColor(run.options.GNColor) + "'>" + GenerationName(g) +
-                            " Generation</FONT></CENTER>");
+                            "' COLOR='" + HtmlColor(run.options.GNColor) + "'>" +
+                            GenerationName(g) + " Generation</FONT></CENTER>");
         }
         if (FindIndividual(people, ahnen.Number("RIN"))) {
             AhnenIndiPrint(run, people, ahnen, PadLeft(n, 5, "&nbsp;"));

@@ -1,13 +1,13 @@
 // The descendancy list. The walk keeps its own stack (no deep recursion on long lines) and
 // does not descend into a person already on the current line of descent.
 #include "html/DescendancyList.h"
-#include "text/HtmlColor.h"
 
-#include "options/WithholdDates.h"
-#include "text/Dates.h"
-#include "text/HtmlText.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/HtmlColor.h"
+#include "text/HtmlText.h"
 #include "text/Utf8.h"
 
 #include <unordered_set>

@@ -1,14 +1,14 @@
 // The family group records report.
 #include "html/FamilyGroupRecords.h"
-#include "text/HtmlColor.h"
 
-#include "options/WithholdDates.h"
-#include "text/Dates.h"
-#include "text/TextProcs.h"
 #include "html/Gendex.h"
-#include "text/HtmlText.h"
 #include "html/Sentences.h"
 #include "html/SurnameList.h"
+#include "options/WithholdDates.h"
+#include "text/Dates.h"
+#include "text/HtmlColor.h"
+#include "text/HtmlText.h"
+#include "text/TextProcs.h"
 #include "text/Utf8.h"
 
 namespace rw::html {

@@ -2,9 +2,9 @@
 // record keeps its seven fields; dates withheld on the pages stay out of it too.
 #include "html/Gendex.h"
 
+#include "html/PageWriter.h"
 #include "options/WithholdDates.h"
 #include "text/Dates.h"
-#include "html/PageWriter.h"
 #include "text/Utf8.h"
 
 #include <cerrno>

@@ -1,11 +1,11 @@
 // The page writer: file names, head, footer and the lines between.
 #include "html/PageWriter.h"
-#include "text/HtmlColor.h"
 
-#include "text/Dates.h"
 #include "base/Interaction.h"
-#include "text/TextProcs.h"
+#include "text/Dates.h"
+#include "text/HtmlColor.h"
 #include "text/HtmlText.h"
+#include "text/TextProcs.h"
 #include "text/Utf8.h"
 
 #include <cerrno>
@@ -126,8 +126,9 @@ void PageWriter::HtmlHead() {
     WriteHTMLLine("<META NAME='keywords' CONTENT='Rootweave, GEDCOM to HTML, Genealogy, "
                   "Quillhaven'>");
     WriteHTMLLine("</HEAD>");
-    const std::string colours = " TEXT=" + HtmlColor(o_.FGColor) + " LINK=" + HtmlColor(o_.LKColor) +
-                                " ALINK=" + HtmlColor(o_.ALColor) + " VLINK=" + HtmlColor(o_.VLColor) + ">";
+    const std::string colours =
+        " TEXT=" + HtmlColor(o_.FGColor) + " LINK=" + HtmlColor(o_.LKColor) +
+        " ALINK=" + HtmlColor(o_.ALColor) + " VLINK=" + HtmlColor(o_.VLColor) + ">";
     if (o_.BkgndFile.empty()) {
         WriteHTMLLine("<BODY BGCOLOR=" + HtmlColor(o_.BGColor) + colours);
     } else {

@@ -2,14 +2,14 @@
 // 100,000 generations needs no deep recursion, and it never descends into a person already
 // on the current line of descent, so a person who is their own descendant ends the walk.
 #include "html/Register.h"
-#include "text/HtmlColor.h"
 
-#include "text/TextProcs.h"
 #include "html/FamilyGroupRecords.h"
 #include "html/GenerationNames.h"
-#include "text/HtmlText.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
+#include "text/HtmlColor.h"
+#include "text/HtmlText.h"
+#include "text/TextProcs.h"
 #include "text/Utf8.h"
 
 #include <unordered_set>
@@ -310,7 +310,8 @@ private:
         rows.Seek("=", {c});
         const bool hasRow = !rows.NoMatch();
         const std::string seqNo = hasRow ? rows.Text("SeqNo") : std::string();
-        const std::string lead = "<LI> (" + text::EscapeHtml(indi_.Text("Sex")) + ") - " + seqNo + "  ";
+        const std::string lead =
+            "<LI> (" + text::EscapeHtml(indi_.Text("Sex")) + ") - " + seqNo + "  ";
         if (hasRow && rows.YesNo("Children")) {
             w_.WriteHTMLLine(lead + "<A HREF='" + NextFile_ + "#" + seqNo + "'>" + PageName(indi_) +
                              "</A>");

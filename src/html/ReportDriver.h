@@ -25,8 +25,8 @@ struct ReportOutcome {
 };
 
 // Runs one report with the live options, from the start person StartRIN (PrepareRun has
-// checked them). Failures are shown through the prompter, never swallowed. With a browser, a run that was not cancelled ends
-// with the question "Browse File Now".
+// checked them). Failures are shown through the prompter, never swallowed. With a browser, a run
+// that was not cancelled ends with the question "Browse File Now".
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
                              const std::string& updateDate, PageBrowser* browser = nullptr);
 

@@ -1,12 +1,12 @@
 // Sentences about an individual, built from the trimmed fields of its row. Every value from
 // the GEDCOM file is escaped on its way into the sentence.
 #include "html/Sentences.h"
-#include "db/IndiName.h"
 
+#include "db/IndiName.h"
 #include "options/WithholdDates.h"
 #include "text/Dates.h"
-#include "text/TextProcs.h"
 #include "text/HtmlText.h"
+#include "text/TextProcs.h"
 #include "text/Utf8.h"
 
 namespace rw::html {

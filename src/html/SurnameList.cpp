@@ -1,10 +1,10 @@
 // The surname list and the name index: entry points into the family group record pages.
 #include "html/SurnameList.h"
 
+#include "html/Sentences.h"
 #include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlText.h"
-#include "html/Sentences.h"
 #include "text/Utf8.h"
 
 namespace rw::html {

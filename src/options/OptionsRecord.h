@@ -7,7 +7,7 @@
 namespace rw::db {
 class RecordSet;
 class TreeDatabase;
-}
+} // namespace rw::db
 
 namespace rw {
 

@@ -121,7 +121,7 @@ bool SetStoredOption(HtmlOptions& o, std::string_view name, std::string_view val
         return false;
     }
     if (const auto* member = std::get_if<std::string HtmlOptions::*>(&option->member)) {
-        o.**member = std::string(value);
+        o.** member = std::string(value);
         return true;
     }
     const Range range = RangeOf(option->kind);

@@ -1,5 +1,6 @@
 // Two connections to one tree: a write waits for the other's lock instead of failing.
 #include "db/Database.h"
+
 #include "db/RecordSet.h"
 #include "support/TestSupport.h"
 

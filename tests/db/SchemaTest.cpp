@@ -1,10 +1,10 @@
 // The tables of a new database: names, fields in order with their types, indexes, first rows.
 #include "db/Schema.h"
-#include "options/StoredOptions.h"
 
 #include "db/Database.h"
 #include "db/RecordSet.h"
 #include "db/TreeDatabase.h"
+#include "options/StoredOptions.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The page writer: colour texts, line rules, head and footer lines, page names and grouping.
 #include "html/PageWriter.h"
 
+#include "support/TreeFixture.h"
 #include "text/HtmlColor.h"
 #include "text/HtmlText.h"
-#include "support/TreeFixture.h"
 
 #include <gtest/gtest.h>
 

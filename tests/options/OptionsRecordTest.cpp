@@ -1,9 +1,9 @@
 // The stored options row and the live options: initial values, load and save rules.
 #include "options/OptionsRecord.h"
-#include "text/HtmlColor.h"
 
 #include "db/TreeDatabase.h"
 #include "support/TestSupport.h"
+#include "text/HtmlColor.h"
 
 #include <gtest/gtest.h>
 

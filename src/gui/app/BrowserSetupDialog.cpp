@@ -1,9 +1,9 @@
 // The "Browser Selection" dialog and opening a page in the browser.
 #include "gui/app/BrowserSetupDialog.h"
-#include "gui/ui/BusyPointer.h"
 
-#include "text/Utf8.h"
+#include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
+#include "text/Utf8.h"
 
 #include <QApplication>
 #include <QGridLayout>

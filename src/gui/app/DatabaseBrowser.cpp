@@ -1,15 +1,15 @@
 // The database browser.
 #include "gui/app/DatabaseBrowser.h"
 
+#include "db/IndiName.h"
 #include "gui/app/FamilyView.h"
 #include "gui/app/IndividualListModel.h"
-#include "text/TextProcs.h"
-#include "db/IndiName.h"
-#include "html/ReportRun.h"
-#include "text/Utf8.h"
 #include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
 #include "gui/ui/Guarded.h"
+#include "html/ReportRun.h"
+#include "text/TextProcs.h"
+#include "text/Utf8.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The main window and its commands.
 #include "gui/app/MainWindow.h"
 
+#include "db/StoreError.h"
 #include "gui/app/AboutBox.h"
 #include "gui/app/BrowserSetupDialog.h"
 #include "gui/app/OptionsHost.h"
 #include "gui/app/StatisticsDialog.h"
 #include "gui/db/CreateStatusDialog.h"
-#include "db/StoreError.h"
-#include "gui/ui/BusyPointer.h"
 #include "gui/gedcom/ImportStatusDialog.h"
+#include "gui/ui/BusyPointer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,9 +94,8 @@ QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& capti
     action->setObjectName(name);
     action->setShortcut(shortcut);
     if (command != nullptr) {
-        connect(action, &QAction::triggered, this, [this, action, command] {
-            RunCommand(action->text().remove('&'), command);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, action, command] { RunCommand(action->text().remove('&'), command); });
     }
     actions_[name] = action;
     return action;

@@ -3,12 +3,12 @@
 
 #include "gui/app/BrowserSetupDialog.h"
 #include "gui/app/DatabaseBrowser.h"
+#include "gui/html/GenStatusDialog.h"
+#include "gui/options/OptionsDialog.h"
+#include "html/ReportDriver.h"
+#include "options/ReportChoice.h"
 #include "text/Dates.h"
 #include "text/LongDate.h"
-#include "gui/html/GenStatusDialog.h"
-#include "html/ReportDriver.h"
-#include "gui/options/OptionsDialog.h"
-#include "options/ReportChoice.h"
 
 namespace rw::app {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "db/TreeDatabase.h"
-#include "options/HtmlOptions.h"
 #include "gui/ui/Platform.h"
+#include "options/HtmlOptions.h"
 
 #include <memory>
 

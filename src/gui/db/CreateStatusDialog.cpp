@@ -1,9 +1,9 @@
 // The "Create Database" dialog.
 #include "gui/db/CreateStatusDialog.h"
-#include "gui/ui/BusyPointer.h"
 
-#include "text/TextProcs.h"
+#include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
+#include "text/TextProcs.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

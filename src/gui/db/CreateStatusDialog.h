@@ -1,8 +1,8 @@
 // The "Create Database" dialog: ready, creating (with progress and Cancel), done.
 #pragma once
 
-#include "options/CreateTree.h"
 #include "gui/ui/Platform.h"
+#include "options/CreateTree.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 // The "Import GEDCOM" dialog.
 #include "gui/gedcom/ImportStatusDialog.h"
-#include "gui/ui/BusyPointer.h"
 
-#include "text/TextProcs.h"
 #include "gedcom/ImportGedcom.h"
+#include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
+#include "text/TextProcs.h"
 
 #include <QApplication>
 #include <QCloseEvent>

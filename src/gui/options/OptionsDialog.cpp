@@ -1,17 +1,17 @@
 // The options dialog: its creation, the reactions of its controls, and its buttons.
 #include "gui/options/OptionsDialog.h"
 
-#include "gui/options/DirectoryChooser.h"
-#include "text/TextProcs.h"
 #include "db/IndiName.h"
 #include "db/RecordSet.h"
 #include "db/StoreError.h"
+#include "gui/options/DirectoryChooser.h"
+#include "gui/ui/FormPlacement.h"
+#include "gui/ui/Guarded.h"
 #include "html/PrepareRun.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
-#include "gui/ui/FormPlacement.h"
-#include "gui/ui/Guarded.h"
+#include "text/TextProcs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

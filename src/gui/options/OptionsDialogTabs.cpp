@@ -1,8 +1,8 @@
 // The four tabs of the options dialog: their frames and controls, each control bound to its
 // live option.
-#include "gui/options/DirectoryChooser.h"
 #include "db/RecordSet.h"
 #include "db/TableDef.h"
+#include "gui/options/DirectoryChooser.h"
 #include "gui/options/OptionsDialog.h"
 
 #include <QCheckBox>

@@ -5,26 +5,39 @@
 #include "base/Interaction.h"
 #include "db/StoreError.h"
 
-#include <concepts>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace rw::ui {
 
-// Wraps slot for connect: a failure it throws is shown through the prompter under title.
-// Like any slot, it may take fewer arguments than the signal gives.
-template <typename Slot>
-auto Guarded(Prompter& prompter, std::string title, Slot slot) {
-    return [&prompter, title = std::move(title), slot = std::move(slot)]<typename... Args>(
-               Args&&... args) -> void
-               requires std::invocable<const Slot&, Args...>
-    {
+// A slot for connect that shows a failure of slot through the prompter under title. Like any
+// slot, it may take fewer arguments than the signal gives: a call slot cannot take does not
+// exist, so Qt passes the arguments it can.
+template <typename Slot> class GuardedSlot {
+public:
+    GuardedSlot(Prompter& prompter, std::string title, Slot slot)
+        : prompter_(&prompter), title_(std::move(title)), slot_(std::move(slot)) {}
+
+    template <typename... Args>
+    auto operator()(Args&&... args) const
+        -> std::enable_if_t<std::is_invocable_v<const Slot&, Args...>> {
         try {
-            slot(std::forward<Args>(args)...);
+            slot_(std::forward<Args>(args)...);
         } catch (const std::exception& e) {
-            prompter.Message(MessageIcon::Critical, title, db::FailureText(e));
+            prompter_->Message(MessageIcon::Critical, title_, db::FailureText(e));
         }
-    };
+    }
+
+private:
+    Prompter* prompter_;
+    std::string title_;
+    Slot slot_;
+};
+
+template <typename Slot>
+GuardedSlot<Slot> Guarded(Prompter& prompter, std::string title, Slot slot) {
+    return GuardedSlot<Slot>(prompter, std::move(title), std::move(slot));
 }
 
 } // namespace rw::ui
