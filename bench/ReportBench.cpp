@@ -8,7 +8,6 @@
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
 #include "html/ReportDriver.h"
-#include "html/ReportRun.h"
 #include "options/CreateTree.h"
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
@@ -166,13 +165,18 @@ void Bench(const std::string& generator, long n) {
         o.GENDEXList = true;
         o.NewPage = r.newPage;
         o.InclNotes = true;
-        if (r.start != 0) {
-            rw::html::FindIndividual(*tree.IndiTbl, r.start);
-        }
+        o.StartRIN = static_cast<std::int32_t>(r.start);
+        bool completed = false;
         const double s = Seconds([&] {
-            rw::html::GenerateReport(tree, o, {prompter, progress, pump},
-                                     "Saturday, December 12, 2026");
+            completed = rw::html::GenerateReport(tree, o, {prompter, progress, pump},
+                                                 "Saturday, December 12, 2026")
+                            .completed;
         });
+        if (!completed) {
+            // A figure of a run that did not complete would measure nothing.
+            std::fprintf(stderr, "bench_reports: the %s did not complete\n", r.name);
+            std::exit(1);
+        }
         const std::uintmax_t bytes = BytesIn(out);
         // The floor of writing: the same bytes written in one go.
         std::string blob(bytes, 'x');
