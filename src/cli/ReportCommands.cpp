@@ -2,11 +2,11 @@
 // stored options).
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
+#include "db/Individuals.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
 #include "html/PrepareRun.h"
 #include "html/ReportDriver.h"
-#include "html/ReportRun.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
@@ -52,7 +52,7 @@ int Generate(const GenerateArgs& a) {
         HtmlOptions o = NewRunOptions(tree);
         ChooseReportType(o, a.report);
         if (a.start) {
-            if (!html::FindIndividual(*tree.IndiTbl, *a.start)) {
+            if (!db::FindIndividual(*tree.IndiTbl, *a.start)) {
                 prompter.Message(MessageIcon::Exclamation, "Choose Individual",
                                  "There is no individual with RIN " + std::to_string(*a.start));
                 return kExitFailed;

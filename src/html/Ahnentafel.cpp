@@ -3,6 +3,7 @@
 // is at most 31 generations.
 #include "html/Ahnentafel.h"
 
+#include "db/Individuals.h"
 #include "html/GenerationNames.h"
 #include "html/Sentences.h"
 #include "options/WithholdDates.h"
@@ -59,7 +60,7 @@ public:
 
 private:
     void Parent(std::int64_t seqNo, std::int64_t parent, std::int64_t familyNo) {
-        if (!onLine_.contains(parent) && FindIndividual(indi_, parent)) {
+        if (!onLine_.contains(parent) && db::FindIndividual(indi_, parent)) {
             AhnenGen(seqNo, familyNo);
         }
     }
@@ -122,7 +123,7 @@ bool AhnenList(ReportRun& run) {
         return false;
     }
     run.tree.Db().Execute("DELETE FROM AhnenTbl");
-    FindIndividual(run.People(), start);
+    db::FindIndividual(run.People(), start);
     AncestorWalk(run).AhnenGen(1, 0);
     const bool completed = !run.ui.pump.Cancelled();
 
@@ -140,7 +141,7 @@ bool AhnenList(ReportRun& run) {
                             "' COLOR='" + HtmlColor(run.options.GNColor) + "'>" +
                             GenerationName(g) + " Generation</FONT></CENTER>");
         }
-        if (FindIndividual(people, ahnen.Number("RIN"))) {
+        if (db::FindIndividual(people, ahnen.Number("RIN"))) {
             AhnenIndiPrint(run, people, ahnen, PadLeft(n, 5, "&nbsp;"));
         }
     }

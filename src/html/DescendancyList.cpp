@@ -2,6 +2,7 @@
 // does not descend into a person already on the current line of descent.
 #include "html/DescendancyList.h"
 
+#include "db/Individuals.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "options/WithholdDates.h"
@@ -37,7 +38,7 @@ public:
             Frame& f = stack_.back();
             if (f.kid < f.kids.size()) {
                 const std::int64_t child = f.kids[f.kid++];
-                if (!onLine_.contains(child) && FindIndividual(indi_, child)) {
+                if (!onLine_.contains(child) && db::FindIndividual(indi_, child)) {
                     Push(child, f.gen + 1, true);
                 }
             } else if (f.fam < f.marriages.size()) {
@@ -83,7 +84,7 @@ private:
     }
 
     void SpouseLine(const Marriage& m) {
-        if (!FindIndividual(indi_, m.spouse)) {
+        if (!db::FindIndividual(indi_, m.spouse)) {
             w_.WriteHTMLLine("<DT>" + nameFont_ + "+Unknown</FONT>");
             return;
         }
@@ -138,7 +139,7 @@ bool DescList(ReportRun& run) {
     if (!run.FindStartPerson()) {
         throw PageError("The start person of the descendancy list is not in the database.");
     }
-    FindIndividual(run.People(), indi.Number("RIN"));
+    db::FindIndividual(run.People(), indi.Number("RIN"));
     w.HtmlHead();
     w.WriteHTMLLine("<DL>");
     DescendancyWalk(run).Run();

@@ -1,6 +1,7 @@
 // The family group records report.
 #include "html/FamilyGroupRecords.h"
 
+#include "db/Individuals.h"
 #include "html/Gendex.h"
 #include "html/Sentences.h"
 #include "html/SurnameList.h"
@@ -60,10 +61,10 @@ void FamRepParentsPrint(ReportRun& run, const db::RecordSet& indi) {
         return;
     }
     db::RecordSet& people = run.People();
-    if (FindIndividual(people, fam.Number("Husb"))) {
+    if (db::FindIndividual(people, fam.Number("Husb"))) {
         run.pages.WriteHTMLLine("<I>Father..: </I>" + Link(run, people) + "<BR>");
     }
-    if (FindIndividual(people, fam.Number("Wife"))) {
+    if (db::FindIndividual(people, fam.Number("Wife"))) {
         run.pages.WriteHTMLLine("<I>Mother..: </I>" + Link(run, people) + "<BR>");
     }
 }
@@ -75,8 +76,9 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::Reco
     w.WriteHTMLLine("<U><I>Family </I>(" + fam.Text("MarrNo") + ")</U>");
     w.WriteHTMLLine("<P>");
     db::RecordSet& people = run.People();
-    const std::string spouse =
-        FindIndividual(people, fam.Number(male ? "Wife" : "Husb")) ? Link(run, people) : "UNKNOWN";
+    const std::string spouse = db::FindIndividual(people, fam.Number(male ? "Wife" : "Husb"))
+                                   ? Link(run, people)
+                                   : "UNKNOWN";
     w.WriteHTMLLine("<I>Spouse..: </I>" + spouse + "<BR>");
     FamRecDatePlace(run, indi, "Married.: ", fam.Text("MarrDate"), fam.Text("MarrPlac"));
     if (TrimBlanks(fam.Text("Div")) == "Y") {
@@ -90,7 +92,7 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::Reco
         w.WriteHTMLLine("<P><UL>");
         for (; !child.Eof() && child.Number("MRIN") == mrin; child.MoveNext()) {
             // A child link naming no stored individual still gets its list item.
-            if (!FindIndividual(people, child.Number("RIN"))) {
+            if (!db::FindIndividual(people, child.Number("RIN"))) {
                 w.WriteHTMLLine("<LI>UNKNOWN");
                 continue;
             }

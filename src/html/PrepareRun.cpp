@@ -1,7 +1,7 @@
 // What must hold before a report run.
 #include "html/PrepareRun.h"
 
-#include "html/ReportRun.h"
+#include "db/Individuals.h"
 #include "options/OptionChecks.h"
 
 namespace rw::html {
@@ -13,7 +13,7 @@ bool PrepareRun(db::TreeDatabase& tree, HtmlOptions& options, Prompter& prompter
     // A start person no longer in the tree would leave the run without one; family group
     // records need none. The look-up moves no record set another window shows.
     if (options.RepType != ReportType::FamilyGroupRecords &&
-        !FindIndividual(*tree.Db().OpenRecordSet("IndiTbl"), options.StartRIN)) {
+        !db::FindIndividual(*tree.Db().OpenRecordSet("IndiTbl"), options.StartRIN)) {
         prompter.Message(MessageIcon::Exclamation, "Choose Individual", "Select an Individual");
         return false;
     }

@@ -3,6 +3,7 @@
 // on the current line of descent, so a person who is their own descendant ends the walk.
 #include "html/Register.h"
 
+#include "db/Individuals.h"
 #include "html/FamilyGroupRecords.h"
 #include "html/GenerationNames.h"
 #include "html/Kinship.h"
@@ -50,7 +51,7 @@ public:
             if (f.kid < f.kids.size()) {
                 const std::int64_t child = f.kids[f.kid++];
                 const long gen = f.gen + 1;
-                if (!onLine_.contains(child) && FindIndividual(run_.People(), child) &&
+                if (!onLine_.contains(child) && db::FindIndividual(run_.People(), child) &&
                     !Enter(child, gen)) {
                     return false;
                 }
@@ -254,7 +255,7 @@ private:
                             regi_.Text("SeqNo")});
         }
         for (const Row& row : rows) {
-            if (!FindIndividual(indi_, p)) {
+            if (!db::FindIndividual(indi_, p)) {
                 break;
             }
             if (row.marr <= 1) {
@@ -289,7 +290,7 @@ private:
                 w_.WriteHTMLLine("</OL>");
             }
         }
-        if (run_.options.InclNotes && FindIndividual(indi_, p)) {
+        if (run_.options.InclNotes && db::FindIndividual(indi_, p)) {
             FamRepNotesPrint(run_, indi_);
         }
         regi_.GotoBookmark(rows.back().bookmark);
@@ -303,7 +304,7 @@ private:
     }
 
     void ChildItem(std::int64_t c) {
-        if (!FindIndividual(indi_, c)) {
+        if (!db::FindIndividual(indi_, c)) {
             return; // a child link naming no stored individual has no item
         }
         db::RecordSet& rows = run_.RegisterRows();
@@ -364,7 +365,7 @@ bool ModiRegList(ReportRun& run) {
         throw PageError("The start person of the register is not in the database.");
     }
     const std::int64_t start = indi.Number("RIN");
-    FindIndividual(run.People(), start);
+    db::FindIndividual(run.People(), start);
     if (!RegisterWalk(run).Run(start)) {
         return false;
     }

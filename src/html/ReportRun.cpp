@@ -1,6 +1,7 @@
 // The state of one report run.
 #include "html/ReportRun.h"
 
+#include "db/Individuals.h"
 #include "text/TextProcs.h"
 
 namespace rw::html {
@@ -20,7 +21,7 @@ void ReportRun::ShowCreating(bool shortened) {
 }
 
 bool ReportRun::FindStartPerson() {
-    return FindIndividual(*tree.IndiTbl, options.StartRIN);
+    return db::FindIndividual(*tree.IndiTbl, options.StartRIN);
 }
 
 db::RecordSet& ReportRun::RegisterRows() {
@@ -37,12 +38,6 @@ db::RecordSet& ReportRun::People() {
         people_->SelectIndex("RIN");
     }
     return *people_;
-}
-
-bool FindIndividual(db::RecordSet& indi, std::int64_t rin) {
-    indi.SelectIndex("RIN");
-    indi.Seek("=", {rin});
-    return !indi.NoMatch();
 }
 
 } // namespace rw::html

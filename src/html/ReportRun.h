@@ -41,7 +41,4 @@ private:
     std::unique_ptr<db::RecordSet> registerRows_;
 };
 
-// Seeks rin on the index RIN of indi (which stays its index); true when found.
-bool FindIndividual(db::RecordSet& indi, std::int64_t rin);
-
 } // namespace rw::html

@@ -2,7 +2,7 @@
 // the GEDCOM file is escaped on its way into the sentence.
 #include "html/Sentences.h"
 
-#include "db/IndiName.h"
+#include "db/Individuals.h"
 #include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlText.h"
@@ -65,7 +65,7 @@ void Sentences::ParInfo() {
     const db::Bookmark self = indi.GetBookmark();
     const std::string index = indi.CurrentIndex();
     auto parentText = [&](std::int64_t rin, std::string& out) {
-        if (!FindIndividual(indi, rin)) {
+        if (!db::FindIndividual(indi, rin)) {
             return false;
         }
         out = PageName(indi);
@@ -177,7 +177,7 @@ void Sentences::MarrInfo(bool doDetail) {
     const db::Bookmark self = indi.GetBookmark();
     const std::string index = indi.CurrentIndex();
 
-    NoSpouse = !FindIndividual(indi, regi.Number("Spouse"));
+    NoSpouse = !db::FindIndividual(indi, regi.Number("Spouse"));
     const std::string spouse = NoSpouse ? (male ? "his spouse" : "her spouse") : PageName(indi);
     std::string s = regi.Number("Marr") == 1
                         ? given + " married " + spouse

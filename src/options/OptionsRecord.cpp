@@ -1,7 +1,7 @@
 // The stored options row and the live options.
 #include "options/OptionsRecord.h"
 
-#include "db/IndiName.h"
+#include "db/Individuals.h"
 #include "db/RecordSet.h"
 #include "db/TreeDatabase.h"
 #include "options/StoredOptions.h"

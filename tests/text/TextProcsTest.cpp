@@ -1,7 +1,7 @@
 // The shared text procedures: short paths, fixed-width numbers, display names.
 #include "text/TextProcs.h"
 
-#include "db/IndiName.h"
+#include "db/Individuals.h"
 #include "db/TreeDatabase.h"
 #include "support/TestSupport.h"
 

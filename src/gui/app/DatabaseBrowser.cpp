@@ -1,13 +1,12 @@
 // The database browser.
 #include "gui/app/DatabaseBrowser.h"
 
-#include "db/IndiName.h"
+#include "db/Individuals.h"
 #include "gui/app/FamilyView.h"
 #include "gui/app/IndividualListModel.h"
 #include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
 #include "gui/ui/Guarded.h"
-#include "html/ReportRun.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
 
@@ -355,7 +354,7 @@ void DatabaseBrowser::GetMarriageData() {
     }
     for (; !fam.Eof() && fam.Number(side) == rin; fam.MoveNext()) {
         const std::int64_t spouse = fam.Number(male ? "Wife" : "Husb");
-        if (html::FindIndividual(*tree_.IndiTbl, spouse)) {
+        if (db::FindIndividual(*tree_.IndiTbl, spouse)) {
             spouses_->addItem(Trimmed(*tree_.IndiTbl, "GivenNames") + " " +
                                   Trimmed(*tree_.IndiTbl, "Surname"),
                               QVariant::fromValue<qlonglong>(fam.Number("MarrNo")));
@@ -403,7 +402,7 @@ void DatabaseBrowser::MoveToSpouse() {
     if (fam.NoMatch()) {
         return;
     }
-    if (!html::FindIndividual(*tree_.IndiTbl, fam.Number(male ? "Wife" : "Husb"))) {
+    if (!db::FindIndividual(*tree_.IndiTbl, fam.Number(male ? "Wife" : "Husb"))) {
         return;
     }
     data1_->SelectIndex("Name");
@@ -420,7 +419,7 @@ void DatabaseBrowser::ViewFamily() {
         return;
     }
     if (const auto child = ShowFamilyView(tree_, *data1_, marrNo, spouseText, this)) {
-        html::FindIndividual(*data1_, *child);
+        db::FindIndividual(*data1_, *child);
         data1_->SelectIndex("Name"); // the child stays current; the list keeps its order
         ShowCurrent();
         model_->Redraw();

@@ -1,8 +1,8 @@
 // The family view and the notes viewer.
 #include "gui/app/FamilyView.h"
 
+#include "db/Individuals.h"
 #include "db/TreeDatabase.h"
-#include "html/ReportRun.h"
 #include "text/Utf8.h"
 
 #include <QDialog>
@@ -42,7 +42,7 @@ std::optional<std::int64_t> ShowFamilyView(db::TreeDatabase& tree, const db::Rec
     const bool hadCurrent = indi.HasCurrent();
     const db::Bookmark saved = hadCurrent ? indi.GetBookmark() : 0;
     const std::int64_t rin = data1.Number("RIN");
-    if (!html::FindIndividual(indi, rin)) {
+    if (!db::FindIndividual(indi, rin)) {
         return std::nullopt;
     }
     const bool male = TrimBlanks(indi.Text("Sex")) == "M";
@@ -62,7 +62,7 @@ std::optional<std::int64_t> ShowFamilyView(db::TreeDatabase& tree, const db::Rec
     child.Seek("=", {mrin});
     for (; !child.NoMatch() && !child.Eof() && child.Number("MRIN") == mrin; child.MoveNext()) {
         auto* item = new QListWidgetItem;
-        if (html::FindIndividual(indi, child.Number("RIN"))) {
+        if (db::FindIndividual(indi, child.Number("RIN"))) {
             QString entry = Names(indi);
             const std::string titl = indi.Text("Titl");
             if (const std::string_view title = TrimBlanks(titl); !title.empty()) {

@@ -1,7 +1,7 @@
 // The options dialog: its creation, the reactions of its controls, and its buttons.
 #include "gui/options/OptionsDialog.h"
 
-#include "db/IndiName.h"
+#include "db/Individuals.h"
 #include "db/RecordSet.h"
 #include "db/StoreError.h"
 #include "gui/options/DirectoryChooser.h"
