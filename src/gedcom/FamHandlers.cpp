@@ -1,10 +1,11 @@
 // Family records and child links: a family row is made the first time its cross-reference is
 // met, at a FAMS line of an individual or at the family's own level-0 line; the family record
-// then fills it. The current family's row is written once, when its record ends.
+// then fills it. The current family's row is written once, when its record ends. A spouse or
+// child whose record comes later, and a child's FAMC line, are linked once every record is read.
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportTrap.h"
-#include "gedcom/LineText.h"
+#include "text/Utf8.h"
 
 #include <limits>
 
@@ -31,25 +32,25 @@ void GedcomImport::RememberFamRow(std::int32_t mrin) {
     }
 }
 
-db::RecordSet* GedcomImport::FamRow(const char* message) {
-    if (famPending_ != FamPending::None && pendingMrin_ == state_.CurrFam) {
+db::RecordSet* GedcomImport::FamRowOf(std::int32_t mrin, const char* message) {
+    if (famPending_ != FamPending::None && pendingMrin_ == mrin) {
         return tree_.FamTbl.get();
     }
     FlushFamily();
     db::RecordSet& fam = *tree_.FamTbl;
     // A family of this import is found by where its row was written; its MRIN is higher than
     // any the tree held before, so no other row can carry it.
-    if (const std::optional<std::int32_t> rowid = famRowids_.Find(state_.CurrFam)) {
+    if (const std::optional<std::int32_t> rowid = famRowids_.Find(mrin)) {
         fam.GotoBookmark(*rowid);
     } else {
-        fam.Seek("=", {state_.CurrFam});
+        fam.Seek("=", {mrin});
         if (fam.NoMatch()) {
             return nullptr;
         }
     }
     fam.Edit();
     famPending_ = FamPending::Edited;
-    pendingMrin_ = state_.CurrFam;
+    pendingMrin_ = mrin;
     famMessage_ = message;
     return &fam;
 }
@@ -68,13 +69,24 @@ void GedcomImport::FlushFamily() {
     });
 }
 
-std::int32_t GedcomImport::AddFam(std::string_view cLine, FamLine from) {
+std::int32_t GedcomImport::AddFam(const GedcomLine& line, FamLine from) {
     std::int32_t mrin = 0;
     Trap("Error in AddFam \r\n", [&] {
-        const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
+        const std::optional<std::int32_t> key =
+            XrefKey(GetXref(from == FamLine::Record ? line.xref : line.value));
         if (key) {
             if (const std::optional<std::int32_t> known = LookupFam(*key)) {
                 mrin = *known;
+                // A family read before its spouses takes the order of the first FAMS line
+                // that names it.
+                const auto index = static_cast<std::size_t>(mrin - startMRIN_ - 1);
+                if (from == FamLine::Fams && mrin > startMRIN_ && index < marrNoFromFams_.size() &&
+                    !marrNoFromFams_[index]) {
+                    marrNoFromFams_[index] = true;
+                    if (db::RecordSet* row = FamRowOf(mrin, "Error in AddFam \r\n")) {
+                        row->SetField("MarrNo", state_.MarriageNo);
+                    }
+                }
                 return;
             }
         } else if (from == FamLine::Fams) {
@@ -86,6 +98,7 @@ std::int32_t GedcomImport::AddFam(std::string_view cLine, FamLine from) {
         FlushFamily();
         ++state_.MRIN;
         mrin = state_.MRIN;
+        marrNoFromFams_.push_back(from == FamLine::Fams);
         db::RecordSet& fam = *tree_.FamTbl;
         fam.AddNew();
         SetNewFamilyFields(fam, mrin, state_.MarriageNo);
@@ -104,56 +117,93 @@ std::int32_t GedcomImport::AddFam(std::string_view cLine, FamLine from) {
     return mrin;
 }
 
-void GedcomImport::UpdateHusb(std::string_view cLine) {
-    Trap("Error in UpdateHusb ", [&] {
+void GedcomImport::UpdateSpouse(const GedcomLine& line, bool husband) {
+    const char* message = husband ? "Error in UpdateHusb " : "Error in UpdateWife\r\n";
+    Trap(message, [&] {
         if (!state_.lFam) {
             return;
         }
-        const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
-        const std::int32_t rin = key ? LookupIndi(*key).value_or(0) : 0;
-        if (db::RecordSet* row = FamRow("Error in UpdateHusb ")) {
-            row->SetField("Husb", rin);
+        const std::optional<std::int32_t> key = XrefKey(GetXref(line.value));
+        const std::optional<std::int32_t> rin = key ? LookupIndi(*key) : std::nullopt;
+        if (key && !rin) {
+            // The spouse's record comes later in the file.
+            pendingLinks_.push_back(
+                {state_.CurrFam, *key, husband ? LinkRole::Husb : LinkRole::Wife});
+        }
+        if (db::RecordSet* row = FamRow(message)) {
+            row->SetField(husband ? "Husb" : "Wife", rin.value_or(0));
         }
     });
 }
 
-void GedcomImport::UpdateWife(std::string_view cLine) {
-    Trap("Error in UpdateWife\r\n", [&] {
-        if (!state_.lFam) {
-            return;
-        }
-        const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
-        const std::int32_t rin = key ? LookupIndi(*key).value_or(0) : 0;
-        if (db::RecordSet* row = FamRow("Error in UpdateWife\r\n")) {
-            row->SetField("Wife", rin);
-        }
-    });
+void GedcomImport::AddChildLink(std::int32_t mrin, std::int32_t rin) {
+    if (!childLinks_.Insert(mrin, rin)) {
+        return; // given twice: by a repeated CHIL line, or by CHIL and FAMC
+    }
+    db::RecordSet& child = *tree_.ChildTbl;
+    child.AddNew();
+    child.SetField("MRIN", mrin);
+    child.SetField("RIN", rin);
+    child.Update();
 }
 
-void GedcomImport::AddChil(std::string_view cLine) {
+void GedcomImport::AddChil(const GedcomLine& line) {
     Trap("Error in Add Child\n\r", [&] {
-        // A link is stored only between a family and a child that are both known: a child whose
-        // record has not been read, or a CHIL line before any family, links nobody.
+        // A CHIL line before any family links nobody.
         if (state_.CurrFam == 0) {
             return;
         }
-        const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
-        const std::optional<std::int32_t> rin = key ? LookupIndi(*key) : std::nullopt;
-        if (!rin) {
+        const std::optional<std::int32_t> key = XrefKey(GetXref(line.value));
+        if (!key) {
             return;
         }
-        db::RecordSet& child = *tree_.ChildTbl;
-        child.AddNew();
-        child.SetField("MRIN", state_.CurrFam);
-        child.SetField("RIN", *rin);
-        child.Update();
+        if (const std::optional<std::int32_t> rin = LookupIndi(*key)) {
+            AddChildLink(state_.CurrFam, *rin);
+        } else {
+            pendingLinks_.push_back({state_.CurrFam, *key, LinkRole::Child}); // read later
+        }
     });
 }
 
-void GedcomImport::UpdateDiv(std::string_view cLine) {
+void GedcomImport::AddFamc(const GedcomLine& line) {
+    Trap("Error in Add Child\n\r", [&] {
+        // The child's own side of the link: made at the end, unless the family's CHIL line
+        // made it already.
+        if (!state_.lIndi || !HasIndiRow()) {
+            return;
+        }
+        if (const std::optional<std::int32_t> key = XrefKey(GetXref(line.value))) {
+            pendingFamc_.push_back({*key, state_.CurrRIN});
+        }
+    });
+}
+
+void GedcomImport::ResolvePendingLinks() {
+    Trap("Error in Add Child\n\r", [&] {
+        for (const PendingLink& link : pendingLinks_) {
+            const std::optional<std::int32_t> rin = LookupIndi(link.indiKey);
+            if (!rin) {
+                continue; // a person the file lacks
+            }
+            if (link.role == LinkRole::Child) {
+                AddChildLink(link.mrin, *rin);
+            } else if (db::RecordSet* row = FamRowOf(link.mrin, "Error in AddFam \r\n")) {
+                row->SetField(link.role == LinkRole::Husb ? "Husb" : "Wife", *rin);
+            }
+        }
+        FlushFamily();
+        for (const PendingFamc& famc : pendingFamc_) {
+            if (const std::optional<std::int32_t> mrin = LookupFam(famc.famKey)) {
+                AddChildLink(*mrin, famc.rin);
+            }
+        }
+    });
+}
+
+void GedcomImport::UpdateDiv(const GedcomLine& line) {
     Trap("Error in UpdateDiv \r\n", [&] {
         if (db::RecordSet* row = FamRow("Error in UpdateDiv \r\n")) {
-            row->SetField("Div", Chars(cLine, 7, 1));
+            row->SetField("Div", text::CharSlice(line.value, 0, 1));
         }
     });
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "base/Interaction.h"
+#include "gedcom/GedcomLine.h"
 #include "gedcom/ImportState.h"
+#include "gedcom/LinkSet.h"
+#include "gedcom/NoteText.h"
 #include "gedcom/Xref.h"
 #include "gedcom/XrefCache.h"
 
@@ -13,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace rw::db {
 class RecordSet;
@@ -72,39 +76,47 @@ public:
 
 private:
     // Dispatcher.
-    void ProcessLine(std::string_view cLine);
-    void StartRecord(std::string_view cLine);
-    void DispatchLevel1(std::string_view cLine);
-    void DispatchLevel2(std::string_view cLine);
+    void ProcessLine(std::string_view text);
+    void StartRecord(const GedcomLine& line);
+    void DispatchLevel1(const GedcomLine& line);
+    void DispatchLevel2(const GedcomLine& line);
     void ServiceUi(std::int64_t bytesRead, std::int64_t length);
 
     // Individuals.
-    void AddIndi(std::string_view cLine);
-    void UpdateName(std::string_view cLine);
-    void UpdateTitl(std::string_view cLine);
-    void UpdateRefn(std::string_view cLine);
-    void UpdateSex(std::string_view cLine);
-    void UpdateOccu(std::string_view cLine);
+    void AddIndi(const GedcomLine& line);
+    void UpdateName(const GedcomLine& line);
+    void UpdateTitl(const GedcomLine& line);
+    void UpdateRefn(const GedcomLine& line);
+    void UpdateSex(const GedcomLine& line);
+    void UpdateOccu(const GedcomLine& line);
     void SetIndiField(const char* message, IndiField field, std::string_view value);
 
     // Families and child links.
     enum class FamLine { Record, Fams };
-    std::int32_t AddFam(std::string_view cLine, FamLine from);
-    void UpdateHusb(std::string_view cLine);
-    void UpdateWife(std::string_view cLine);
-    void AddChil(std::string_view cLine);
-    void UpdateDiv(std::string_view cLine);
+    std::int32_t AddFam(const GedcomLine& line, FamLine from);
+    void UpdateSpouse(const GedcomLine& line, bool husband);
+    void AddChil(const GedcomLine& line);
+    void AddFamc(const GedcomLine& line);
+    void UpdateDiv(const GedcomLine& line);
+    // Adds the link of child rin to family mrin unless this import made it already.
+    void AddChildLink(std::int32_t mrin, std::int32_t rin);
+    // The links to records that came later in the file, made once every record is read.
+    void ResolvePendingLinks();
 
     // Events.
-    void UpdateDate(std::string_view cLine);
-    void UpdatePlac(std::string_view cLine);
-    void UpdateAge(std::string_view cLine);
+    void UpdateDate(const GedcomLine& line);
+    void UpdatePlac(const GedcomLine& line);
+    void UpdateAge(const GedcomLine& line);
     void StoreEventValue(bool isDate, std::string_view value, const char* message);
 
     // Notes.
-    void AddNote(std::string_view cLine);
-    void UpdateNote(std::string_view cLine);
+    void AddNote(const GedcomLine& line);
+    void UpdateNote(const GedcomLine& line);
     bool LoadNotes();
+    // Note records (0 @N1@ NOTE): their text, and the NOTE lines that point at them.
+    void StartNoteRecord(const GedcomLine& line);
+    void EndNoteRecord();
+    void ResolveNotePointers();
 
     // Record numbers and cross-reference tables.
     std::int32_t GetLastIndi();
@@ -122,7 +134,8 @@ private:
     // been written at once.
     bool HasIndiRow() const;
     void SetIndi(IndiField field, std::string_view value);
-    db::RecordSet* FamRow(const char* message);
+    db::RecordSet* FamRow(const char* message) { return FamRowOf(state_.CurrFam, message); }
+    db::RecordSet* FamRowOf(std::int32_t mrin, const char* message);
     void FlushIndividual();
     void FlushNotes();
     void FlushFamily();
@@ -166,6 +179,34 @@ private:
     std::int32_t pendingMrin_ = 0;
     const char* famMessage_ = "";
 
+    // The current individual: whether a NAME, a TITL and a BAPM line were read, and the
+    // christening (CHR) kept for the baptism fields when the record has no BAPM.
+    bool nameSeen_ = false;
+    bool titlSeen_ = false;
+    bool bapmSeen_ = false;
+    bool chrSeen_ = false;
+    std::optional<std::string> chrDate_;
+    std::optional<std::string> chrPlac_;
+
+    // Links whose other end was not read yet, by the cross-reference number of that end.
+    enum class LinkRole { Husb, Wife, Child };
+    struct PendingLink {
+        std::int32_t mrin;
+        std::int32_t indiKey;
+        LinkRole role;
+    };
+    std::vector<PendingLink> pendingLinks_;
+    struct PendingFamc {
+        std::int32_t famKey;
+        std::int32_t rin;
+    };
+    std::vector<PendingFamc> pendingFamc_;
+    LinkSet childLinks_; // every (family, child) link this import made
+    // Per family of this import (by MRIN − the start MRIN − 1): its MarrNo was given by a FAMS
+    // line. A family first met at its own record takes the MarrNo of the first FAMS line that
+    // names it, as if that individual had come first.
+    std::vector<bool> marrNoFromFams_;
+
     std::int32_t notesMaxRin_ = 0; // the highest RIN of the notes table when the import began
     bool notesLoaded_ = false;
     bool notesExist_ = false;
@@ -173,10 +214,16 @@ private:
     bool notesDirty_ = false;
     std::int64_t notesBookmark_ = 0;
     std::string notes_;
-    std::size_t notesChars_ = 0;
-};
+    std::string noteTrailing_; // the blanks that ended the last piece (a CONC may need them)
 
-// The longest notes text of one individual, in characters.
-inline constexpr std::size_t kMaxNotesChars = 64436;
+    // Note records by their cross-reference, the one being read, and NOTE pointers to records
+    // not read yet (RIN of the owner, cross-reference).
+    std::unordered_map<std::string, std::string> noteRecords_;
+    bool inNoteRecord_ = false;
+    std::string noteRecordXref_;
+    std::string noteRecordText_;
+    std::string noteRecordTrailing_;
+    std::vector<std::pair<std::int32_t, std::string>> pendingNotePointers_;
+};
 
 } // namespace rw::gedcom

@@ -19,12 +19,10 @@ struct ImportState {
     std::int32_t MRIN = 0;
     // The individual table held no records when the import started.
     bool EmptyFiles = false;
-    // The current level-1 event; at most one is true.
-    bool lBirt = false;
-    bool lBapm = false;
-    bool lDeat = false;
-    bool lBuri = false;
-    bool lMarr = false;
+    // What the level-1 line above the current line is: one of the events whose date, place
+    // and age are kept, a note, or anything else (whose level-2 lines change nothing).
+    enum class Level1 { Other, Birt, Bapm, Chr, Deat, Buri, Marr, Note };
+    Level1 context = Level1::Other;
     // What the last level-0 line started: an individual, a family, the trailer.
     bool lIndi = false;
     bool lFam = false;

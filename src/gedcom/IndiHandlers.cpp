@@ -1,10 +1,11 @@
 // Individual records: AddIndi opens the row of a new individual, the level-1 handlers fill its
 // fields; the row is written once, when the next individual starts or reading ends.
 #include "db/StoreError.h"
+#include "db/TableDef.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportTrap.h"
-#include "gedcom/LineText.h"
 #include "gedcom/NameParts.h"
+#include "text/Utf8.h"
 
 #include <iterator>
 #include <limits>
@@ -50,6 +51,15 @@ void GedcomImport::FlushIndividual() {
         }
         indiPending_ = false;
         db::RecordSet& indi = *tree_.IndiTbl;
+        // A christening fills the baptism fields when the record has no baptism.
+        if (chrSeen_ && !bapmSeen_) {
+            if (chrDate_) {
+                SetIndi(IndiField::BapmDate, *chrDate_);
+            }
+            if (chrPlac_) {
+                SetIndi(IndiField::BapmPlac, *chrPlac_);
+            }
+        }
         for (std::size_t i = 0; i < std::size(kIndiDefaults); ++i) {
             if ((indiFieldsSet_ & (1U << i)) == 0) {
                 indi.SetField(kIndiDefaults[i].field, kIndiDefaults[i].value);
@@ -59,10 +69,10 @@ void GedcomImport::FlushIndividual() {
     });
 }
 
-void GedcomImport::AddIndi(std::string_view cLine) {
+void GedcomImport::AddIndi(const GedcomLine& line) {
     FlushIndividual();
     Trap("Error in AddIndi ", [&] {
-        const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
+        const std::optional<std::int32_t> key = XrefKey(GetXref(line.xref));
         if (state_.RIN == std::numeric_limits<std::int32_t>::max()) {
             throw db::StoreError(db::kErrOverflow, "Overflow: no record number is left.");
         }
@@ -82,7 +92,13 @@ void GedcomImport::AddIndi(std::string_view cLine) {
         notesStored_ = false;
         notesDirty_ = false;
         notes_.clear();
-        notesChars_ = 0;
+        noteTrailing_.clear();
+        nameSeen_ = false;
+        titlSeen_ = false;
+        bapmSeen_ = false;
+        chrSeen_ = false;
+        chrDate_.reset();
+        chrPlac_.reset();
     });
 }
 
@@ -94,32 +110,42 @@ void GedcomImport::SetIndiField(const char* message, IndiField field, std::strin
     });
 }
 
-void GedcomImport::UpdateName(std::string_view cLine) {
+void GedcomImport::UpdateName(const GedcomLine& line) {
     Trap("Error in UpdateName \r\n", [&] {
-        if (!HasIndiRow()) {
+        // The first name of a record is the person's name; later ones (married names,
+        // spellings, aliases) change nothing here.
+        if (!HasIndiRow() || nameSeen_) {
             return;
         }
-        const NameParts parts = SplitName(TrimBlanks(CharsFrom(cLine, 8)));
+        nameSeen_ = true;
+        const NameParts parts = SplitName(TrimBlanks(line.value));
         SetIndi(IndiField::GivenNames, parts.GivenNames);
         SetIndi(IndiField::Surname, parts.Surname);
-        SetIndi(IndiField::Titl, parts.Titl);
+        if (!titlSeen_) { // a TITL line is the title, wherever it stands
+            SetIndi(IndiField::Titl, parts.Titl);
+        }
     });
 }
 
-void GedcomImport::UpdateSex(std::string_view cLine) {
-    SetIndiField("Error in UpdateSex \r\n", IndiField::Sex, TrimBlanks(Chars(cLine, 7, 1)));
+void GedcomImport::UpdateSex(const GedcomLine& line) {
+    SetIndiField("Error in UpdateSex \r\n", IndiField::Sex,
+                 text::CharSlice(TrimBlanks(line.value), 0, 1));
 }
 
-void GedcomImport::UpdateTitl(std::string_view cLine) {
-    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl, TrimBlanks(Chars(cLine, 8, 15)));
+void GedcomImport::UpdateTitl(const GedcomLine& line) {
+    titlSeen_ = titlSeen_ || HasIndiRow();
+    // Kept whole up to what the field holds: a title longer than a page line is no title.
+    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl,
+                 text::CharSlice(TrimBlanks(line.value), 0, db::kDefaultTextLength));
 }
 
-void GedcomImport::UpdateRefn(std::string_view cLine) {
-    SetIndiField("Error In UpdateRefn \r\n", IndiField::Refn, TrimBlanks(Chars(cLine, 8, 15)));
+void GedcomImport::UpdateRefn(const GedcomLine& line) {
+    SetIndiField("Error In UpdateRefn \r\n", IndiField::Refn,
+                 TrimBlanks(text::CharSlice(line.value, 0, 15)));
 }
 
-void GedcomImport::UpdateOccu(std::string_view cLine) {
-    SetIndiField("Error in UpdateOccu \r\n", IndiField::Occu, TrimBlanks(CharsFrom(cLine, 7)));
+void GedcomImport::UpdateOccu(const GedcomLine& line) {
+    SetIndiField("Error in UpdateOccu \r\n", IndiField::Occu, TrimBlanks(line.value));
 }
 
 } // namespace rw::gedcom

@@ -83,10 +83,13 @@ NameParts SplitName(std::string_view name) {
         return parts;
     }
     parts.Surname = UpperCase(text::TrimBlanks(rest.substr(0, p2)));
-    const std::string_view tail = rest.substr(p2 + 1);
+    // What follows the surname is a suffix ("Jr.", "II", "Sir"), written with a comma or
+    // without: after a comma, the text behind it; otherwise all of it.
+    std::string_view tail = rest.substr(p2 + 1);
     if (const auto comma = tail.find(','); comma != std::string_view::npos) {
-        parts.Titl = std::string(tail.substr(comma + 1));
+        tail = tail.substr(comma + 1);
     }
+    parts.Titl = std::string(text::TrimBlanks(tail));
     return parts;
 }
 

@@ -1,16 +1,12 @@
 // Notes: every NOTE line inside a record starts a paragraph of the notes of the individual read
-// last, and every CONT line adds to it; pieces are joined with spaces, paragraphs with two line
-// breaks, up to the longest notes text. The text is kept in memory and written once, with the
-// individual's row.
+// last, and its CONT and CONC lines add to it; pieces are joined with spaces (a CONC piece with
+// none), paragraphs with two line breaks. A NOTE line that points at a note record takes that
+// record's text. The text is kept in memory and written once, with the individual's row.
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportTrap.h"
-#include "gedcom/LineText.h"
+#include "text/Utf8.h"
 
 namespace rw::gedcom {
-
-namespace {
-constexpr std::string_view kParagraphBreak = "\r\n\r\n";
-} // namespace
 
 // Finds the owner's notes row the first time it is needed. False when no individual of this
 // import has been read yet: its notes would otherwise go to an individual of an earlier import.
@@ -31,7 +27,6 @@ bool GedcomImport::LoadNotes() {
         notesStored_ = notesExist_;
         if (notesExist_) {
             notes_ = notes.Text("Notes");
-            notesChars_ = text::CharCount(notes_);
             notesBookmark_ = notes.GetBookmark();
         }
         notesLoaded_ = true;
@@ -39,39 +34,82 @@ bool GedcomImport::LoadNotes() {
     return true;
 }
 
-void GedcomImport::AddNote(std::string_view) {
+void GedcomImport::AddNote(const GedcomLine& line) {
     Trap("Error in AddNote\r\n", [&] {
         if (!LoadNotes()) {
             return;
         }
-        if (!notesExist_) {
-            notesExist_ = true;
-            notesDirty_ = true;
-            return;
+        if (IsPointer(line.value)) {
+            // A note record's text, added where the pointer stands when the record was read
+            // already, otherwise once every record is read.
+            const auto record = noteRecords_.find(std::string(line.value));
+            if (record == noteRecords_.end()) {
+                pendingNotePointers_.emplace_back(pendingRin_, std::string(line.value));
+                return;
+            }
         }
-        if (notesChars_ + kParagraphBreak.size() > kMaxNotesChars) {
-            return;
+        if (notesExist_) {
+            notes_ += kParagraphBreak;
         }
-        notes_ += kParagraphBreak;
-        notesChars_ += kParagraphBreak.size();
+        notesExist_ = true;
         notesDirty_ = true;
     });
 }
 
-void GedcomImport::UpdateNote(std::string_view cLine) {
+void GedcomImport::UpdateNote(const GedcomLine& line) {
     Trap("Error in Add Note\r\n", [&] {
-        const std::string_view piece = text::TrimBlanks(CharsFrom(cLine, 8));
         if (!LoadNotes() || !notesExist_) {
             return;
         }
-        const std::size_t chars = text::CharCount(piece) + 1;
-        if (notesChars_ + chars > kMaxNotesChars) {
+        if (line.tag == "NOTE" && IsPointer(line.value)) {
+            const auto record = noteRecords_.find(std::string(line.value));
+            if (record != noteRecords_.end()) {
+                notes_ += record->second;
+                notesDirty_ = true;
+            }
             return;
         }
-        notes_ += piece;
-        notes_ += ' ';
-        notesChars_ += chars;
+        AppendNotePiece(notes_, noteTrailing_, line);
         notesDirty_ = true;
+    });
+}
+
+void GedcomImport::StartNoteRecord(const GedcomLine& line) {
+    inNoteRecord_ = true;
+    noteRecordXref_ = std::string(line.xref);
+    noteRecordText_.clear();
+    noteRecordTrailing_.clear();
+    AppendNotePiece(noteRecordText_, noteRecordTrailing_, line);
+}
+
+void GedcomImport::EndNoteRecord() {
+    if (inNoteRecord_) {
+        inNoteRecord_ = false;
+        noteRecords_.insert_or_assign(std::move(noteRecordXref_), std::move(noteRecordText_));
+    }
+}
+
+void GedcomImport::ResolveNotePointers() {
+    FlushNotes();
+    Trap("Error in AddNote\r\n", [&] {
+        db::RecordSet& notes = *tree_.NotesTbl;
+        for (const auto& [rin, xref] : pendingNotePointers_) {
+            const auto record = noteRecords_.find(xref);
+            if (record == noteRecords_.end()) {
+                continue; // a pointer to a note record the file lacks adds nothing
+            }
+            notes.Seek("=", {rin});
+            if (notes.NoMatch()) {
+                notes.AddNew();
+                notes.SetField("RIN", rin);
+                notes.SetField("Notes", record->second);
+            } else {
+                notes.Edit();
+                notes.SetField("Notes",
+                               notes.Text("Notes") + std::string(kParagraphBreak) + record->second);
+            }
+            notes.Update();
+        }
     });
 }
 

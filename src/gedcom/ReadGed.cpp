@@ -1,10 +1,10 @@
-// The reading loop and the line dispatcher: the record state from level-0 lines, level-1 and
-// level-2 lines by their tag at fixed columns, the cancel question between two lines.
+// The reading loop and the line dispatcher: each line taken apart once, the record state from
+// level-0 lines, level-1 and level-2 lines by their tag, the cancel question between two lines.
 #include "db/TreeDatabase.h"
 #include "gedcom/GedcomFile.h"
 #include "gedcom/ImportTrap.h"
-#include "gedcom/LineText.h"
 #include "text/TextProcs.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
                 }
                 ui_.pump.SetCancelled(false);
             }
-            ProcessLine(text::TrimBlanks(file->NextLine()));
+            ProcessLine(file->NextLine());
             if (state_.lTrlr) {
                 break;
             }
@@ -62,6 +62,9 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
         }
         FlushFamily();
         FlushIndividual();
+        EndNoteRecord();
+        ResolvePendingLinks();
+        ResolveNotePointers();
         EmptyXrefTables();
         ui_.progress.SetValue(std::min(file->BytesRead(), length));
         tree_.Db().CommitTrans();
@@ -131,41 +134,44 @@ void GedcomImport::ServiceUi(std::int64_t bytesRead, std::int64_t length) {
     ui_.pump.ProcessEvents();
 }
 
-void GedcomImport::ProcessLine(std::string_view cLine) {
-    if (cLine.empty()) {
+void GedcomImport::ProcessLine(std::string_view text) {
+    const GedcomLine line = ParseLine(text);
+    if (!line.valid) {
+        return; // a blank line, or one without a level or a tag
+    }
+    if (line.level == 0) {
+        StartRecord(line);
         return;
     }
-    switch (cLine[0]) {
-    case '0':
-        StartRecord(cLine);
-        return;
-    case '1':
-        if (!state_.DoNotProcess) {
-            DispatchLevel1(cLine);
+    if (inNoteRecord_) {
+        if (line.level == 1 && (line.tag == "CONT" || line.tag == "CONC")) {
+            AppendNotePiece(noteRecordText_, noteRecordTrailing_, line);
         }
         return;
-    case '2':
-        if (!state_.DoNotProcess) {
-            DispatchLevel2(cLine);
-        }
-        return;
-    default:
-        return; // level 3 and deeper, and lines that do not start with a level
     }
+    if (state_.DoNotProcess) {
+        return;
+    }
+    if (line.level == 1) {
+        DispatchLevel1(line);
+    } else if (line.level == 2) {
+        DispatchLevel2(line);
+    } // level 3 and deeper: nothing the tree keeps
 }
 
-void GedcomImport::StartRecord(std::string_view cLine) {
-    const std::string_view head = RecordHead(cLine);
-    state_.lIndi = head.find("INDI") != std::string_view::npos;
-    state_.lFam = head.find("FAM") != std::string_view::npos;
-    state_.lTrlr = head.find("TRLR") != std::string_view::npos;
+void GedcomImport::StartRecord(const GedcomLine& line) {
+    EndNoteRecord();
+    state_.lIndi = line.tag == "INDI";
+    state_.lFam = line.tag == "FAM";
+    state_.lTrlr = line.tag == "TRLR";
+    state_.context = ImportState::Level1::Other;
     FlushFamily(); // the current family's record ends here
     if (state_.lIndi) {
         state_.MarriageNo = 0;
-        AddIndi(cLine);
+        AddIndi(line);
         state_.DoNotProcess = false;
     } else if (state_.lFam) {
-        const std::optional<std::int32_t> key = XrefKey(GetXref(cLine));
+        const std::optional<std::int32_t> key = XrefKey(GetXref(line.xref));
         std::optional<std::int32_t> mrin;
         try {
             if (key) {
@@ -174,62 +180,74 @@ void GedcomImport::StartRecord(std::string_view cLine) {
         } catch (const std::exception& e) {
             ui_.prompter.Message(MessageIcon::None, ProgramName,
                                  "Error in Process Line" + std::string(LineBreak) + e.what() +
-                                     std::string(LineBreak) + std::string(cLine));
+                                     std::string(LineBreak) + std::string(line.raw));
             throw ImportAborted{};
         }
-        state_.CurrFam = mrin ? *mrin : AddFam(cLine, FamLine::Record);
+        state_.CurrFam = mrin ? *mrin : AddFam(line, FamLine::Record);
         state_.DoNotProcess = false;
     } else {
         state_.DoNotProcess = true;
+        if (line.tag == "NOTE" && !line.xref.empty()) {
+            StartNoteRecord(line);
+        }
     }
 }
 
-void GedcomImport::DispatchLevel1(std::string_view cLine) {
-    const std::string_view tag4 = Chars(cLine, 3, 4);
-    const std::string_view tag3 = tag4.substr(0, std::min<std::size_t>(tag4.size(), 3));
-    if (tag4 == "NAME") {
-        UpdateName(cLine);
-    } else if (tag4 == "TITL") {
-        UpdateTitl(cLine);
-    } else if (tag4 == "REFN") {
-        UpdateRefn(cLine);
-    } else if (tag3 == "SEX") {
-        UpdateSex(cLine);
-    } else if (tag4 == "OCCU") {
-        UpdateOccu(cLine);
-    } else if (tag4 == "NOTE") {
-        AddNote(cLine);
-        UpdateNote(cLine);
-    } else if (tag4 == "HUSB") {
-        UpdateHusb(cLine);
-    } else if (tag4 == "WIFE") {
-        UpdateWife(cLine);
-    } else if (tag4 == "CHIL") {
-        AddChil(cLine);
-    } else if (tag3 == "DIV") {
-        UpdateDiv(cLine);
-    } else if (tag4 == "FAMS") {
+void GedcomImport::DispatchLevel1(const GedcomLine& line) {
+    using Level1 = ImportState::Level1;
+    const std::string_view tag = line.tag;
+    // Every level-1 line says what the level-2 lines below it belong to.
+    state_.context = tag == "BIRT"   ? Level1::Birt
+                     : tag == "BAPM" ? Level1::Bapm
+                     : tag == "CHR"  ? Level1::Chr
+                     : tag == "DEAT" ? Level1::Deat
+                     : tag == "BURI" ? Level1::Buri
+                     : tag == "MARR" ? Level1::Marr
+                     : tag == "NOTE" ? Level1::Note
+                                     : Level1::Other;
+    if (tag == "NAME") {
+        UpdateName(line);
+    } else if (tag == "TITL") {
+        UpdateTitl(line);
+    } else if (tag == "REFN") {
+        UpdateRefn(line);
+    } else if (tag == "SEX") {
+        UpdateSex(line);
+    } else if (tag == "OCCU") {
+        UpdateOccu(line);
+    } else if (tag == "NOTE") {
+        AddNote(line);
+        UpdateNote(line);
+    } else if (tag == "HUSB") {
+        UpdateSpouse(line, true);
+    } else if (tag == "WIFE") {
+        UpdateSpouse(line, false);
+    } else if (tag == "CHIL") {
+        AddChil(line);
+    } else if (tag == "FAMC") {
+        AddFamc(line);
+    } else if (tag == "DIV") {
+        UpdateDiv(line);
+    } else if (tag == "FAMS") {
         ++state_.MarriageNo;
-        AddFam(cLine, FamLine::Fams);
-    } else {
-        state_.lBirt = tag4 == "BIRT";
-        state_.lBapm = tag4 == "BAPM";
-        state_.lDeat = tag4 == "DEAT";
-        state_.lBuri = tag4 == "BURI";
-        state_.lMarr = tag4 == "MARR";
+        AddFam(line, FamLine::Fams);
+    } else if (tag == "BAPM" && state_.lIndi) {
+        bapmSeen_ = true;
+    } else if (tag == "CHR" && state_.lIndi) {
+        chrSeen_ = true;
     }
 }
 
-void GedcomImport::DispatchLevel2(std::string_view cLine) {
-    const std::string_view tag4 = Chars(cLine, 3, 4);
-    if (tag4 == "PLAC") {
-        UpdatePlac(cLine);
-    } else if (tag4 == "DATE") {
-        UpdateDate(cLine);
-    } else if (tag4.substr(0, std::min<std::size_t>(tag4.size(), 3)) == "AGE") {
-        UpdateAge(cLine);
-    } else if (tag4 == "CONT") {
-        UpdateNote(cLine);
+void GedcomImport::DispatchLevel2(const GedcomLine& line) {
+    const std::string_view tag = line.tag;
+    if (tag == "PLAC") {
+        UpdatePlac(line);
+    } else if (tag == "DATE") {
+        UpdateDate(line);
+    } else if (tag == "AGE") {
+        UpdateAge(line);
+    } else if ((tag == "CONT" || tag == "CONC") && state_.context == ImportState::Level1::Note) {
+        UpdateNote(line);
     }
 }
 

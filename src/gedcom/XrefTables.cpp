@@ -46,8 +46,8 @@ std::optional<std::int32_t> GedcomImport::XrefKey(const Xref& xref) {
     if (xref.number) {
         return xref.number;
     }
-    if (xref.text.empty()) {
-        return std::nullopt;
+    if (xref.text.empty() || xref.text == "VOID") {
+        return std::nullopt; // no cross-reference, or GEDCOM's null pointer @VOID@
     }
     constexpr std::int32_t kFirstName = std::numeric_limits<std::int32_t>::min() + (1 << 20);
     constexpr std::size_t kMaxNames = std::size_t{1} << 20;
@@ -141,7 +141,15 @@ void GedcomImport::DiscardPending() {
     notesStored_ = false;
     notesDirty_ = false;
     notes_.clear();
-    notesChars_ = 0;
+    noteTrailing_.clear();
+    pendingLinks_.clear();
+    pendingFamc_.clear();
+    childLinks_.Clear();
+    marrNoFromFams_.clear();
+    noteRecords_.clear();
+    inNoteRecord_ = false;
+    noteRecordText_.clear();
+    pendingNotePointers_.clear();
 }
 
 } // namespace rw::gedcom

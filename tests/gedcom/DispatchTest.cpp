@@ -1,5 +1,5 @@
-// The line dispatcher: record state from level-0 lines, tags at fixed columns, the event flags
-// that send DATE, PLAC and AGE lines to an event.
+// The line dispatcher: record state from level-0 lines, lines taken apart by GEDCOM's grammar,
+// and DATE, PLAC and AGE lines kept only under the events they belong to.
 #include "gedcom/ImportFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ void RunCases(const std::vector<Case>& cases) {
     }
 }
 
-TEST(Dispatch, EventFlagsSendLevel2LinesToTheirEvent) {
+TEST(Dispatch, DatesAndPlacesBelongToTheirEvent) {
     RunCases({
         {"birth date and place",
          "0 @I3@ INDI\n1 BIRT\n2 DATE 1850\n2 PLAC Boston\n",
@@ -51,58 +51,71 @@ TEST(Dispatch, EventFlagsSendLevel2LinesToTheirEvent) {
           {"I", 1, "DeatAge", "45"},
           {"I", 1, "BuriDate", "U1"},
           {"I", 1, "BuriPlac", "U2"}}},
-        {"an unrecognised level-1 tag clears the flags",
+        {"a christening is the baptism when there is none",
          "0 @I1@ INDI\n1 BIRT\n2 DATE 1850\n1 CHR\n2 DATE 1851\n2 PLAC Church\n",
-         {{"I", 1, "BirtDate", "1850"}, {"I", 1, "BirtPlac", ""}}},
-        {"CHR alone stores nothing",
-         "0 @I1@ INDI\n1 CHR\n2 DATE 1850\n",
-         {{"I", 1, "BirtDate", ""}, {"I", 1, "BapmDate", ""}}},
+         {{"I", 1, "BirtDate", "1850"},
+          {"I", 1, "BirtPlac", ""},
+          {"I", 1, "BapmDate", "1851"},
+          {"I", 1, "BapmPlac", "Church"}}},
+        {"the baptism wins over a christening before it",
+         "0 @I1@ INDI\n1 CHR\n2 DATE 1851\n2 PLAC Church\n1 BAPM\n2 DATE 1852\n",
+         {{"I", 1, "BapmDate", "1852"}, {"I", 1, "BapmPlac", ""}}},
+        {"the baptism wins over a christening after it",
+         "0 @I1@ INDI\n1 BAPM\n2 DATE 1852\n1 CHR\n2 DATE 1851\n",
+         {{"I", 1, "BapmDate", "1852"}}},
+        {"a term of office under OCCU is no burial date",
+         "0 @I1@ INDI\n1 BURI\n2 DATE 1963\n1 OCCU President\n2 DATE FROM 1961 TO 1963\n"
+         "1 TITL Senator\n2 PLAC Washington\n1 NOTE x\n2 DATE 1999\n",
+         {{"I", 1, "BuriDate", "1963"}, {"I", 1, "BuriPlac", ""}, {"I", 1, "Occu", "President"}}},
         {"age only at a death", "0 @I1@ INDI\n1 BIRT\n2 AGE 0\n", {{"I", 1, "DeatAge", ""}}},
         {"marriage of a family",
          "0 @I1@ INDI\n0 @F1@ FAM\n1 MARR\n2 DATE 1870\n2 PLAC Lyon\n",
          {{"F", 1, "MarrDate", "1870"}, {"F", 1, "MarrPlac", "Lyon"}}},
-        {"DIV is recognised, so it keeps the marriage flag",
+        {"a divorce date is not the marriage date",
          "0 @F1@ FAM\n1 MARR\n2 DATE 1870\n1 DIV Y\n2 DATE 1880\n",
-         {{"F", 1, "MarrDate", "1880"}, {"F", 1, "Div", "Y"}}},
-        {"NAME keeps the flags of the individual before",
+         {{"F", 1, "MarrDate", "1870"}, {"F", 1, "Div", "Y"}}},
+        {"a new record ends the event of the one before",
          "0 @I1@ INDI\n1 BIRT\n0 @I2@ INDI\n1 NAME Ann\n2 DATE 1900\n",
-         {{"I", 1, "BirtDate", ""}, {"I", 2, "BirtDate", "1900"}}},
+         {{"I", 1, "BirtDate", ""}, {"I", 2, "BirtDate", ""}}},
         {"two spaces after the tag keep one leading space",
          "0 @I1@ INDI\n1 BIRT\n2 DATE  1850\n2 PLAC   Rome\n",
          {{"I", 1, "BirtDate", " 1850"}, {"I", 1, "BirtPlac", "  Rome"}}},
     });
 }
 
-TEST(Dispatch, TagsAreReadAtFixedColumns) {
+TEST(Dispatch, LinesTakenApartByTheirGrammar) {
     RunCases({
-        {"a lower-case tag is not recognised and clears the flags",
+        {"a lower-case tag is not recognised and ends the event",
          "0 @I1@ INDI\n1 BIRT\n1 name Ann /Lee/\n2 DATE 1850\n",
          {{"I", 1, "GivenNames", ""}, {"I", 1, "BirtDate", ""}}},
-        {"two spaces after the level move the tag off its columns",
-         "0 @I1@ INDI\n1  NAME Ann /Lee/\n",
-         {{"I", 1, "GivenNames", ""}}},
+        {"more than one blank between the parts is tolerated",
+         "0  @I1@   INDI\n1  NAME Ann /Lee/\n",
+         {{"I", 1, "GivenNames", "Ann "}, {"I", 1, "Surname", "LEE"}}},
+        {"tags and levels are matched whole",
+         "0 @I1@ INDI\n1 SEXY M\n1 NAMES Ann\n10 NAME Bob\n1 TITLE Sir\n",
+         {{"I", 1, "Sex", "U"}, {"I", 1, "GivenNames", ""}, {"I", 1, "Titl", ""}}},
         {"level 3 and deeper, empty lines and lines of spaces change nothing",
          "0 @I1@ INDI\n1 BIRT\n\n     \n3 DATE 1700\n2 DATE 1850\n9 NAME X\n",
          {{"I", 1, "BirtDate", "1850"}, {"I", 1, "GivenNames", ""}}},
         {"leading and trailing spaces of a line are removed",
          "   0 @I1@ INDI   \n  1 SEX F  \n",
          {{"I", 1, "Sex", "F"}}},
-        {"tabs are not spaces", "0 @I1@ INDI\n\t1 SEX F\n", {{"I", 1, "Sex", "U"}}},
+        {"leading tabs are white space too", "0 @I1@ INDI\n\t1 SEX F\n", {{"I", 1, "Sex", "F"}}},
     });
 }
 
 TEST(Dispatch, RecordStateFromLevel0Lines) {
     RunCases({
-        {"lines of skipped records change nothing and leave the flags",
+        {"lines of skipped records change nothing",
          "0 @I1@ INDI\n1 BIRT\n0 @S1@ SOUR\n1 TITL Parish book\n1 NAME X\n2 DATE 1999\n"
          "0 @N1@ NOTE\n1 CONT more\n0 @I2@ INDI\n2 DATE 1850\n",
          {{"I", 1, "Titl", ""},
           {"I", 1, "GivenNames", ""},
           {"I", 1, "BirtDate", ""},
-          {"I", 2, "BirtDate", "1850"}}},
-        {"a level-0 line naming INDI and FAM starts an individual",
-         "0 @INDIFAM1@ INDI\n0 @FAMINDI2@ FAM\n1 SEX M\n",
-         {{"I", 1, "Sex", "U"}, {"I", 2, "Sex", "M"}, {"F", 1, "MRIN", "<none>"}}},
+          {"I", 2, "BirtDate", ""}}},
+        {"a record's type is its tag alone",
+         "0 @X1@ INDIVIDUAL\n0 @F1@ _FAMSTAT\n0 @INDIFAM1@ INDI\n1 SEX M\n",
+         {{"I", 1, "Sex", "M"}, {"I", 2, "RIN", "<none>"}, {"F", 1, "MRIN", "<none>"}}},
         {"the text of a level-0 NOTE record starts no record",
          "0 @I1@ INDI\n0 @N1@ NOTE Born in INDIANA, FAMOUS\n1 SEX F\n",
          {{"I", 1, "Sex", "U"}, {"I", 2, "RIN", "<none>"}, {"F", 1, "MRIN", "<none>"}}},

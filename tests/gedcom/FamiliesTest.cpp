@@ -42,20 +42,42 @@ TEST(Families, SpousesDivorceAndChildren) {
     EXPECT_EQ(f.Fam(1, "Husb"), "1");
     EXPECT_EQ(f.Fam(1, "Wife"), "2");
     EXPECT_EQ(f.Fam(1, "Div"), "Y");
-    EXPECT_EQ(f.Fam(2, "Husb"), "0"); // I9 is not (yet) known
+    EXPECT_EQ(f.Fam(2, "Husb"), "0"); // the file has no @I9@
     EXPECT_EQ(f.Fam(2, "Div"), "");
     EXPECT_EQ(f.Fam(3, "Div"), "N");
     EXPECT_EQ(f.Children(), (Links{{1, 5}, {1, 3}, {1, 4}}));
 }
 
-TEST(Families, ChildLinksOnlyBetweenKnownFamiliesAndChildren) {
+TEST(Families, ChildNamedBeforeItsRecordIsLinked) {
     ImportFixture f;
     const std::string path = std::string(RW_TEST_DATA_DIR) + "/ChildNamedBeforeItsRecord.ged";
     ASSERT_EQ(f.ImportFile(path), ImportOutcome::Completed);
-    EXPECT_TRUE(f.prompter.messages.empty());
-    // @I3@ comes after the family that names it; CHIL before any family links nobody.
-    EXPECT_EQ(f.Children(), (Links{{1, 2}}));
+    // @I3@ comes after the family that names it and is linked once every record is read; CHIL
+    // before any family links nobody.
+    EXPECT_EQ(f.Children(), (Links{{1, 2}, {1, 3}}));
     EXPECT_EQ(f.Count("IndiTbl"), 3);
+}
+
+TEST(Families, LinksInAnyOrder) {
+    // Families first, the way some programs write them; FAMC without the family's CHIL line,
+    // a link given both ways and a CHIL line repeated; GEDCOM's null pointer.
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I3@\n"
+                           "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @VOID@\n"
+                           "0 @I1@ INDI\n1 FAMS @F2@\n1 FAMS @F1@\n"
+                           "0 @I2@ INDI\n1 FAMS @F1@\n"
+                           "0 @I3@ INDI\n1 FAMC @F1@\n"
+                           "0 @I4@ INDI\n1 FAMC @F1@\n1 FAMS @VOID@\n1 FAMC @F7@\n0 TRLR\n"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(f.Fam(1, "Husb"), "1");
+    EXPECT_EQ(f.Fam(1, "Wife"), "2");
+    EXPECT_EQ(f.Fam(2, "Husb"), "1");
+    EXPECT_EQ(f.Fam(2, "Wife"), "0");
+    EXPECT_EQ(f.Count("FamTbl"), 2); // @VOID@ makes no family, nor does a FAMC to a missing one
+    EXPECT_EQ(f.Children(), (Links{{1, 3}, {1, 4}}));
+    // The order of I1's FAMS lines, although the families came first.
+    EXPECT_EQ(f.Fam(2, "MarrNo"), "1");
+    EXPECT_EQ(f.Fam(1, "MarrNo"), "2");
 }
 
 TEST(Families, CrossReferencesOfEqualNumberAndWithoutNumber) {

@@ -29,7 +29,7 @@ TEST(Individuals, FieldValuesTakenFromTheLine) {
         {"1 SEX M", "Sex", "M"},
         {"1 SEX", "Sex", ""},
         {"1 SEX FEMALE", "Sex", "F"},
-        {"1 TITL Duke of Somewhere Else", "Titl", "Duke of Somewhe"},
+        {"1 TITL Duke of Somewhere Else", "Titl", "Duke of Somewhere Else"}, // kept whole
         {"1 TITL  Sir", "Titl", "Sir"},
         {"1 REFN 1234567890123456789", "Refn", "123456789012345"},
         {"1 REFN Ünïcödé-çhàrs-long", "Refn", "Ünïcödé-çhàrs-l"},
@@ -37,7 +37,8 @@ TEST(Individuals, FieldValuesTakenFromTheLine) {
          "Master of the Royal Household Guard and Keeper of the Seals"},
         {"1 NAME John Henry /van Dyke/, Jr.", "GivenNames", "John Henry "},
         {"1 NAME John Henry /van Dyke/, Jr.", "Surname", "VAN DYKE"},
-        {"1 NAME John Henry /van Dyke/, Jr.", "Titl", " Jr."},
+        {"1 NAME John Henry /van Dyke/, Jr.", "Titl", "Jr."},
+        {"1 NAME Vincent /Ferreira/ Jr", "Titl", "Jr"},
         {"1 NAME John /Smith", "Surname", "SMITH"},
         {"1 NAME /Smith/ John", "GivenNames", ""},
     };
@@ -49,17 +50,22 @@ TEST(Individuals, FieldValuesTakenFromTheLine) {
     }
 }
 
-TEST(Individuals, LastLineOfAKindWinsAndNameAlwaysWritesTitle) {
+TEST(Individuals, FirstNameWinsAndATitleLineIsTheTitle) {
     ImportFixture f;
     ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 TITL Dr.\n1 NAME Ann /Lee/\n1 NAME Bo /Berg/, Rev.\n"
                            "1 SEX M\n1 SEX F\n"
-                           "0 @I2@ INDI\n1 NAME Cy /Ek/, Sir\n1 TITL Prof.\n"),
+                           "0 @I2@ INDI\n1 NAME Cy /Ek/, Sir\n1 TITL Prof.\n"
+                           "0 @I3@ INDI\n1 NAME Di /Fo/ III\n1 NAME Di /Married/\n"),
               ImportOutcome::Completed);
-    EXPECT_EQ(f.Indi(1, "GivenNames"), "Bo ");
-    EXPECT_EQ(f.Indi(1, "Surname"), "BERG");
-    EXPECT_EQ(f.Indi(1, "Titl"), " Rev.");
-    EXPECT_EQ(f.Indi(1, "Sex"), "F");
+    // The first NAME is the person's name; a second (a married name, an alias) changes
+    // nothing, and a TITL line is the title wherever it stands.
+    EXPECT_EQ(f.Indi(1, "GivenNames"), "Ann ");
+    EXPECT_EQ(f.Indi(1, "Surname"), "LEE");
+    EXPECT_EQ(f.Indi(1, "Titl"), "Dr.");
+    EXPECT_EQ(f.Indi(1, "Sex"), "F"); // the last SEX line still wins
     EXPECT_EQ(f.Indi(2, "Titl"), "Prof.");
+    EXPECT_EQ(f.Indi(3, "Surname"), "FO");
+    EXPECT_EQ(f.Indi(3, "Titl"), "III");
 }
 
 TEST(Individuals, LinesInAFamilyRecordChangeTheIndividualReadLast) {

@@ -16,10 +16,11 @@ TEST(SplitName, GivenNamesSurnameAndTitle) {
         const char* title;
     } cases[] = {
         {"John /Smith/", "John ", "SMITH", ""},
-        {"John Henry /van Dyke/, Jr.", "John Henry ", "VAN DYKE", " Jr."},
-        {"/Smith/ John", "", "SMITH", ""},
+        {"John Henry /van Dyke/, Jr.", "John Henry ", "VAN DYKE", "Jr."},
+        {"Vincent /Ferreira/ Jr", "Vincent ", "FERREIRA", "Jr"}, // a suffix without a comma
+        {"/Kamanawa/ II", "", "KAMANAWA", "II"},
         {"John Smith", "John Smith", "", ""},
-        {"John /Smith/ the Elder, Sir", "John ", "SMITH", " Sir"},
+        {"John /Smith/ the Elder, Sir", "John ", "SMITH", "Sir"},
         {"John / Smith /", "John ", "SMITH", ""},
         {"John /Smith", "John ", "SMITH", ""}, // no closing slash: the rest is the surname
         {"John /  Smith  ", "John ", "SMITH", ""},

@@ -1,5 +1,5 @@
-// Notes: NOTE lines start paragraphs and CONT lines add to the notes of the individual read
-// last, joined with spaces, up to the longest notes text.
+// Notes: NOTE lines start paragraphs and CONT and CONC lines add to the notes of the individual
+// read last; note records reach the notes through the NOTE lines that point at them.
 #include "gedcom/GedcomImport.h"
 #include "gedcom/ImportFixture.h"
 
@@ -7,7 +7,6 @@
 
 using namespace rw::test;
 using rw::gedcom::ImportOutcome;
-using rw::gedcom::kMaxNotesChars;
 
 namespace {
 
@@ -20,11 +19,14 @@ TEST(Notes, PiecesJoinedWithSpacesParagraphsWithLineBreaks) {
         {"paragraphs", "1 NOTE Born in\n2 CONT the old mill\n1 NOTE Emigrated 1880\n",
          "Born in the old mill \r\n\r\nEmigrated 1880 "},
         {"an empty NOTE still makes the row", "1 NOTE\n", " "},
-        {"a pointer to a NOTE record keeps its text", "1 NOTE @N12@\n", "@N12@ "},
+        {"a pointer to a note record the file lacks adds nothing", "1 NOTE @N12@\n", "<none>"},
         {"CONT without notes is dropped", "1 TITL Lord of\n2 CONT the manor\n", "<none>"},
-        {"CONT after another line joins existing notes",
-         "1 NOTE First\n1 TITL Lord of\n2 CONT the manor\n", "First the manor "},
-        {"CONC is not read", "1 NOTE One\n2 CONC two\n", "One "},
+        {"CONT under another line is no note", "1 NOTE First\n1 TITL Lord of\n2 CONT the manor\n",
+         "First "},
+        {"CONC joins with no blank", "1 NOTE Mid-sen\n2 CONC tence\n", "Mid-sentence "},
+        {"CONC keeps the blank that ended the piece before", "1 NOTE One \n2 CONC two\n",
+         "One two "},
+        {"CONC keeps its own leading blank", "1 NOTE One\n2 CONC  two\n", "One two "},
         {"a piece is trimmed", "1 NOTE    padded   \n2 CONT   more\n", "padded more "},
     };
     for (const auto& c : cases) {
@@ -58,30 +60,29 @@ TEST(Notes, NotesBeforeAnyIndividualOfTheFileAreDropped) {
     EXPECT_EQ(f.Count("NotesTbl"), 2);
 }
 
-TEST(Notes, TextStopsGrowingAtTheLimit) {
-    // A first piece that leaves the text six characters short of the limit.
-    const std::string first(kMaxNotesChars - 6 - 1, 'a');
+TEST(Notes, NoteRecordsBeforeAndAfterTheirPointers) {
     ImportFixture f;
-    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 NOTE " + first +
-                           "\n2 CONT ten chars\n2 CONT fifth\n"
-                           "2 CONT x\n1 NOTE new paragraph\n"),
+    ASSERT_EQ(f.ImportText("0 @N1@ NOTE Born at\n1 CONC  the mill\n1 CONT by the river\n"
+                           "0 @I1@ INDI\n1 NOTE @N1@\n1 NOTE own words\n"
+                           "0 @I2@ INDI\n1 NOTE @N2@\n1 NOTE @N9@\n"
+                           "0 @N2@ NOTE Emigr\n1 CONC ated 1880\n0 TRLR\n"),
               ImportOutcome::Completed);
-    const std::string notes = f.Notes(1);
-    // "ten chars" plus its space (10) is dropped; "fifth" plus its space (6) reaches the limit
-    // exactly; then neither "x " nor a paragraph break fits.
-    EXPECT_EQ(notes, first + " fifth ");
-    EXPECT_EQ(notes.size(), kMaxNotesChars);
+    EXPECT_EQ(f.Notes(1), "Born at the mill by the river \r\n\r\nown words ");
+    EXPECT_EQ(f.Notes(2), "Emigrated 1880 "); // the record after the pointer; @N9@ is missing
+    EXPECT_EQ(f.Count("NotesTbl"), 2);
+}
 
-    // Characters are counted, not bytes: this text is the limit exactly.
-    ImportFixture g;
-    const std::string wide(kMaxNotesChars / 2, 'x');
+TEST(Notes, NotesAreNotCut) {
+    const std::string longLine(70000, 'a');
     std::string umlauts;
-    for (std::size_t i = 0; i < kMaxNotesChars / 2 - 2; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         umlauts += "\u00FC";
     }
-    ASSERT_EQ(g.ImportText("0 @I1@ INDI\n1 NOTE " + wide + "\n2 CONT " + umlauts + "\n"),
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 NOTE " + longLine + "\n2 CONT " + umlauts +
+                           "\n1 NOTE new paragraph\n"),
               ImportOutcome::Completed);
-    EXPECT_EQ(g.Notes(1), wide + " " + umlauts + " ");
+    EXPECT_EQ(f.Notes(1), longLine + " " + umlauts + " \r\n\r\nnew paragraph ");
 }
 
 } // namespace

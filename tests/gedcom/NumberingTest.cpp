@@ -28,7 +28,7 @@ TEST(Numbering, SecondImportContinuesAfterTheFirst) {
     for (int offset : {0, 3}) {
         EXPECT_EQ(f.Indi(1 + offset, "Surname"), "MÜLLER");
         EXPECT_EQ(f.Indi(2 + offset, "GivenNames"), "Anna ");
-        EXPECT_EQ(f.Indi(3 + offset, "Titl"), " Jr.");
+        EXPECT_EQ(f.Indi(3 + offset, "Titl"), "Jr.");
         EXPECT_EQ(f.Notes(1 + offset), "Miller at the lower mill ");
         EXPECT_EQ(f.Notes(3 + offset), "Child of two families ");
     }
