@@ -69,15 +69,12 @@ private:
     };
 
     // A person (the current row of People): the own line, which opens a nested list, and
-    // the families to list when the sex is "M" or "F". After a Cancel nothing is written.
+    // the families in which the person is husband or wife. After a Cancel nothing is written.
     void Push(std::int64_t rin, long gen, bool closeAfter) {
         Frame f{rin, gen, closeAfter, {}, 0, {}, 0};
         if (!run_.CheckCancel()) {
             w_.WriteHTMLLine("<DL><DT>" + std::to_string(gen) + ". " + Name() + Dates());
-            const std::string sex(TrimBlanks(indi_.Text("Sex")));
-            if (sex == "M" || sex == "F") {
-                f.marriages = MarriagesOf(run_, rin, sex == "M");
-            }
+            f.marriages = MarriagesOf(run_, rin);
         }
         onLine_.insert(rin);
         stack_.push_back(std::move(f));

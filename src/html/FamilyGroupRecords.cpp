@@ -3,6 +3,7 @@
 
 #include "db/Individuals.h"
 #include "html/Gendex.h"
+#include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "html/SurnameList.h"
 #include "options/WithholdDates.h"
@@ -69,24 +70,21 @@ void FamRepParentsPrint(ReportRun& run, const db::RecordSet& indi) {
     }
 }
 
-void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordSet& fam,
-                       bool male) {
+void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const Marriage& m) {
     PageWriter& w = run.pages;
     w.WriteHTMLLine("<P>");
-    w.WriteHTMLLine("<U><I>Family </I>(" + fam.Text("MarrNo") + ")</U>");
+    w.WriteHTMLLine("<U><I>Family </I>(" + std::to_string(m.marrNo) + ")</U>");
     w.WriteHTMLLine("<P>");
     db::RecordSet& people = run.People();
-    const std::string spouse = db::FindIndividual(people, fam.Number(male ? "Wife" : "Husb"))
-                                   ? Link(run, people)
-                                   : "UNKNOWN";
+    const std::string spouse = db::FindIndividual(people, m.spouse) ? Link(run, people) : "UNKNOWN";
     w.WriteHTMLLine("<I>Spouse..: </I>" + spouse + "<BR>");
-    FamRecDatePlace(run, indi, "Married.: ", fam.Text("MarrDate"), fam.Text("MarrPlac"));
-    if (TrimBlanks(fam.Text("Div")) == "Y") {
-        w.WriteHTMLLine("<I>   Divorced: </I>" + fam.Text("Div") + "<BR>");
+    FamRecDatePlace(run, indi, "Married.: ", m.marrDate, m.marrPlac);
+    if (TrimBlanks(m.div) == "Y") {
+        w.WriteHTMLLine("<I>   Divorced: </I>" + m.div + "<BR>");
     }
     db::RecordSet& child = *run.tree.ChildTbl;
     child.SelectIndex("ChildMRIN");
-    const std::int64_t mrin = fam.Number("MRIN");
+    const std::int64_t mrin = m.mrin;
     child.Seek("=", {mrin});
     if (!child.NoMatch()) {
         w.WriteHTMLLine("<P><UL>");
@@ -189,7 +187,6 @@ bool FamReportList(ReportRun& run) {
     run.ShowCreating();
     long onPage = 0;
     bool first = true;
-    db::RecordSet& fam = *run.tree.FamTbl;
     for (indi.MoveFirst(); !indi.Eof(); indi.MoveNext()) {
         if (++onPage > fileMax) {
             ClosingLinks(run);
@@ -208,13 +205,8 @@ bool FamReportList(ReportRun& run) {
         FamRepIndiPrint(run, indi, first);
         first = false;
         FamRepParentsPrint(run, indi);
-        const bool male = TrimBlanks(indi.Text("Sex")) == "M";
-        const std::int64_t rin = indi.Number("RIN");
-        const char* spouseField = male ? "Husb" : "Wife";
-        fam.SelectIndex(male ? "HRIN" : "WRIN");
-        fam.Seek(">=", {rin, 1});
-        for (; !fam.NoMatch() && !fam.Eof() && fam.Number(spouseField) == rin; fam.MoveNext()) {
-            FamRepFamilyPrint(run, indi, fam, male);
+        for (const Marriage& m : FamiliesOf(run, indi.Number("RIN"))) {
+            FamRepFamilyPrint(run, indi, m);
         }
         if (o.InclNotes) {
             FamRepNotesPrint(run, indi);

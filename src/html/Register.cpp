@@ -21,10 +21,6 @@ namespace {
 
 using text::TrimBlanks;
 
-bool IsMale(const db::RecordSet& indi) {
-    return TrimBlanks(indi.Text("Sex")) == "M";
-}
-
 // Adds a row for a person; returns its bookmark.
 db::Bookmark AddRow(db::RecordSet& regi, std::int64_t rin, long gen) {
     regi.AddNew();
@@ -82,9 +78,8 @@ private:
         if (run_.CheckCancel()) {
             return false;
         }
-        const bool male = IsMale(run_.People());
         Frame f{rin, gen, AddRow(regi_, rin, gen), false, {}, 0, {}, 0};
-        f.marriages = MarriagesOf(run_, rin, male);
+        f.marriages = MarriagesOf(run_, rin);
         onLine_.insert(rin);
         stack_.push_back(std::move(f));
         return true;
@@ -274,6 +269,7 @@ private:
             if (row.marr == 0 && children.empty()) {
                 continue;
             }
+            // Only the words follow the sex line: the family itself came from its Husb and Wife.
             const bool male = TrimBlanks(indi_.Text("Sex")) == "M";
             regi_.GotoBookmark(row.bookmark);
             s_.MarrInfo(false);

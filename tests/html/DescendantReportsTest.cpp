@@ -13,6 +13,30 @@ const std::string kFont = "<FONT SIZE='+1' COLOR=#0000FF>";
 
 class DescendantReports : public ::testing::Test, protected test::ReportFixture {
 protected:
+    // Roles the sex lines contradict: Adam (sex "U") is the husband of family 10, Jo (sex
+    // "M") the wife of family 11, whose husband is not stored. Lee (sex "F") is the husband
+    // of family 13 (marriage 1) and the wife of family 12 (marriage 2, stored first).
+    void RolesAgainstSex() {
+        Indi(1, "Adam", "STONE", "U");
+        Indi(2, "Eve", "STONE", "F");
+        Indi(3, "Cain", "STONE", "M", {{"BirtDate", "1900"}});
+        Fam(10, 1, 2, 1, {{"MarrDate", "1890"}});
+        Child(10, 3);
+        Indi(4, "Jo", "LAKE", "M");
+        Indi(5, "Kim", "LAKE", "F");
+        Fam(11, 0, 4, 1);
+        Child(11, 5);
+        Indi(6, "Lee", "PARK", "F");
+        Indi(7, "Max", "PARK", "M");
+        Indi(8, "Ada", "PARK", "F");
+        Indi(9, "Ned", "PARK", "M");
+        Indi(10, "Ola", "PARK", "F");
+        Fam(12, 7, 6, 2);
+        Child(12, 9);
+        Fam(13, 6, 8, 1);
+        Child(13, 10);
+    }
+
     // John has children with two wives; Peter has children only in his second marriage.
     void TwoMarriages() {
         Indi(1, "John", "SMITH", "M", {{"BirtDate", "1800"}, {"DeatDate", "1870"}});
@@ -27,7 +51,7 @@ protected:
         Fam(11, 1, 3, 2);
         Fam(12, 4, 6, 1);
         Fam(13, 4, 7, 2);
-        Fam(14, 99, 8, 1, {{"MarrDate", "1900"}}); // Tim, of sex "U", walked as a wife
+        Fam(14, 99, 8, 1, {{"MarrDate", "1900"}}); // Tim, of sex "U", is this family's wife
         Child(10, 4);
         Child(11, 5);
         Child(13, 8);
@@ -43,7 +67,8 @@ TEST_F(DescendantReports, DescendancyListNestsMarriagesAndChildren) {
                "<DT>+" + kFont + "Mary JONES</FONT> - b. 1805, m. 1825",
                "<DL><DT>2. " + kFont + "Peter SMITH</FONT> - b. 1830",
                "<DT>+" + kFont + "Kate WHITE</FONT>", "<DT>+" + kFont + "Lucy GRAY</FONT>",
-               "<DL><DT>3. " + kFont + "Tim SMITH</FONT>", // sex "U": no families
+               "<DL><DT>3. " + kFont + "Tim SMITH</FONT>",
+               "<DT>" + kFont + "+Unknown</FONT>", // Tim's family, though his sex is "U"
                "</DL>", "</DL>", "<DT>+" + kFont + "Ann BROWN</FONT>",
                "<DL><DT>2. " + kFont + "Sue SMITH</FONT> - chr. 1835, d. ", "</DL>", "</DL>"}));
     EXPECT_TRUE(test::BrokenLinks(OutDir()).empty());
@@ -113,6 +138,60 @@ TEST_F(DescendantReports, RegisterWithTwoMarriagesLinksAndSentences) {
                   "</OL>",
               }));
     EXPECT_TRUE(test::BrokenLinks(OutDir()).empty());
+}
+
+TEST_F(DescendantReports, DescendancyListTakesRolesFromTheFamily) {
+    RolesAgainstSex();
+    const struct {
+        int start;
+        Lines body;
+    } cases[] = {
+        {1,
+         {"<DL>", "<DL><DT>1. " + kFont + "Adam STONE</FONT>",
+          "<DT>+" + kFont + "Eve STONE</FONT> - m. 1890",
+          "<DL><DT>2. " + kFont + "Cain STONE</FONT> - b. 1900", "</DL>", "</DL>"}},
+        {4,
+         {"<DL>", "<DL><DT>1. " + kFont + "Jo LAKE</FONT>", "<DT>" + kFont + "+Unknown</FONT>",
+          "<DL><DT>2. " + kFont + "Kim LAKE</FONT>", "</DL>", "</DL>"}},
+        {6,
+         {"<DL>", "<DL><DT>1. " + kFont + "Lee PARK</FONT>", "<DT>+" + kFont + "Ada PARK</FONT>",
+          "<DL><DT>2. " + kFont + "Ola PARK</FONT>", "</DL>", "<DT>+" + kFont + "Max PARK</FONT>",
+          "<DL><DT>2. " + kFont + "Ned PARK</FONT>", "</DL>", "</DL>"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Generate(ReportType::DescendancyList, c.start).completed) << c.start;
+        EXPECT_EQ(Body("dl0001.html"), c.body) << c.start;
+    }
+}
+
+TEST_F(DescendantReports, RegisterTakesRolesFromTheFamilyAndWordsFromTheSex) {
+    RolesAgainstSex();
+    const struct {
+        int start;
+        Lines lines; // the marriage sentences and the children
+    } cases[] = {
+        {1,
+         {"<P>Adam married Eve STONE 1890. ",
+          "<P>They had the following children:", "<LI> (M) - 2  Cain STONE"}},
+        // No husband stored: "He" from Jo's sex line, though Jo is the family's wife.
+        {4, {"<P>He had the following children:", "<LI> (F) - 2  Kim LAKE"}},
+        {6,
+         {"<P>Lee married Ada PARK . ", "<P>They had the following children:",
+          "<LI> (F) - 2  Ola PARK", "<P><P>Lee also married Max PARK . ",
+          "<P>They had the following children:", "<LI> (M) - 3  Ned PARK"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Generate(ReportType::ModifiedRegister, c.start).completed) << c.start;
+        Lines lines;
+        for (const std::string& l : Body("mr0001.html")) {
+            if (l.find("married") != std::string::npos ||
+                l.find("children:") != std::string::npos || l.starts_with("<LI>")) {
+                lines.push_back(l);
+            }
+        }
+        EXPECT_EQ(lines, c.lines) << c.start;
+        EXPECT_TRUE(test::BrokenLinks(OutDir()).empty()) << c.start;
+    }
 }
 
 TEST_F(DescendantReports, RegisterOnePagePerGeneration) {

@@ -144,6 +144,64 @@ TEST_F(FamilyGroupRecordsTest, SectionsFamiliesNotesAndLinksAcrossPages) {
     EXPECT_TRUE(test::BrokenLinks(OutDir()).empty());
 }
 
+TEST_F(FamilyGroupRecordsTest, FamilyBlocksFollowTheRolesOfTheFamilyNotTheSexLine) {
+    Indi(6, "Adam", "STONE", "U");
+    Indi(7, "Eve", "STONE", "F");
+    Fam(20, 6, 7, 1);
+    Child(20, 3);
+    Indi(8, "Jo", "LAKE", "M");
+    Fam(21, 0, 8, 1);
+    Child(21, 5);
+    // Lee is the wife of family 22 (marriage 2, stored first), the husband of family 23
+    // (marriage 1) and, by a slip of the file, both partners of family 24.
+    Indi(9, "Lee", "PARK", "F");
+    Fam(22, 1, 9, 2);
+    Fam(23, 9, 2, 1);
+    Fam(24, 9, 9, 3);
+    options.FileMax = "100";
+    ASSERT_TRUE(Run().completed);
+    const Lines page = Body("fr0001.html");
+    // The family lines of one person's section: headings, spouses and children.
+    auto familyLines = [&](int rin) {
+        auto line =
+            std::find(page.begin(), page.end(), "<A NAME='I" + std::to_string(rin) + "'></A>");
+        Lines found;
+        for (; line != page.end() && *line != "<HR>"; ++line) {
+            if (line->starts_with("<U><I>Family") || line->starts_with("<I>Spouse") ||
+                line->starts_with("<LI>")) {
+                found.push_back(*line);
+            }
+        }
+        return found;
+    };
+    const struct {
+        int rin;
+        Lines lines;
+    } cases[] = {
+        {6,
+         {"<U><I>Family </I>(1)</U>", "<I>Spouse..: </I><A HREF='fr0001.html#I7'>Eve STONE</A><BR>",
+          "<LI><A HREF='fr0001.html#I3'>Ann BROWN</A> (  - )"}},
+        {7,
+         {"<U><I>Family </I>(1)</U>",
+          "<I>Spouse..: </I><A HREF='fr0001.html#I6'>Adam STONE</A><BR>",
+          "<LI><A HREF='fr0001.html#I3'>Ann BROWN</A> (  - )"}},
+        {8,
+         {"<U><I>Family </I>(1)</U>", "<I>Spouse..: </I>UNKNOWN<BR>",
+          "<LI><A HREF='fr0001.html#I5'>Sue SMITH</A> (1990  - )"}},
+        {9,
+         {"<U><I>Family </I>(1)</U>",
+          "<I>Spouse..: </I><A HREF='fr0001.html#I2'>Mary JONES</A><BR>",
+          "<U><I>Family </I>(2)</U>",
+          "<I>Spouse..: </I><A HREF='fr0001.html#I1'>John SMITH</A><BR>",
+          "<U><I>Family </I>(3)</U>",
+          "<I>Spouse..: </I><A HREF='fr0001.html#I9'>Lee PARK</A><BR>"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(familyLines(c.rin), c.lines) << c.rin;
+    }
+    EXPECT_TRUE(test::BrokenLinks(OutDir()).empty());
+}
+
 TEST_F(FamilyGroupRecordsTest, SurnameListNameIndexAndGendex) {
     ASSERT_TRUE(Run().completed);
     EXPECT_EQ(Body("frsurn.html"),
