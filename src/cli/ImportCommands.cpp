@@ -47,9 +47,10 @@ int Import(const ImportArgs& args) {
                   << (r.individualsAdded == 1 ? " individual, " : " individuals, ")
                   << r.familiesAdded << (r.familiesAdded == 1 ? " family" : " families")
                   << " added in " << seconds << " s" << std::endl;
-        if (!r.statisticsSaved) {
-            return kExitFailed;
+        for (const std::string& line : r.report.Lines()) {
+            std::cout << "  " << line << '\n';
         }
+        std::cout.flush();
     }
     return kExitDone;
 }

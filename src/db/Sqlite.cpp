@@ -17,6 +17,10 @@ namespace rw::db {
     if (base == SQLITE_NOTADB) {
         throw StoreError(kErrNotADatabase, "Unrecognized database format (" + message + ")");
     }
+    if (base == SQLITE_BUSY || base == SQLITE_LOCKED) {
+        // Still locked after the busy timeout: say what the person can do something about.
+        throw StoreError(rc, "The tree is in use by another program (" + message + ")");
+    }
     throw StoreError(rc, message);
 }
 

@@ -138,8 +138,10 @@ void GedcomImport::UpdateSpouse(const GedcomLine& line, bool husband) {
 
 void GedcomImport::AddChildLink(std::int32_t mrin, std::int32_t rin) {
     if (!childLinks_.Insert(mrin, rin)) {
-        return; // given twice: by a repeated CHIL line, or by CHIL and FAMC
+        // Given twice: by a repeated CHIL line, or by CHIL and FAMC (which is no warning).
+        return;
     }
+    ++report_.childLinks;
     db::RecordSet& child = *tree_.ChildTbl;
     child.AddNew();
     child.SetField("MRIN", mrin);
@@ -183,7 +185,12 @@ void GedcomImport::ResolvePendingLinks() {
         for (const PendingLink& link : pendingLinks_) {
             const std::optional<std::int32_t> rin = LookupIndi(link.indiKey);
             if (!rin) {
-                continue; // a person the file lacks
+                report_.Warn("links to people the file lacks",
+                             std::string(link.role == LinkRole::Husb   ? "the husband"
+                                         : link.role == LinkRole::Wife ? "the wife"
+                                                                       : "a child") +
+                                 " of family " + std::to_string(link.mrin));
+                continue;
             }
             if (link.role == LinkRole::Child) {
                 AddChildLink(link.mrin, *rin);
@@ -195,6 +202,9 @@ void GedcomImport::ResolvePendingLinks() {
         for (const PendingFamc& famc : pendingFamc_) {
             if (const std::optional<std::int32_t> mrin = LookupFam(famc.famKey)) {
                 AddChildLink(*mrin, famc.rin);
+            } else {
+                report_.Warn("links to families the file lacks",
+                             "the parents' family of individual " + std::to_string(famc.rin));
             }
         }
     });

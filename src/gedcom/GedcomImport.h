@@ -4,6 +4,7 @@
 
 #include "base/Interaction.h"
 #include "gedcom/GedcomLine.h"
+#include "gedcom/ImportReport.h"
 #include "gedcom/ImportState.h"
 #include "gedcom/LinkSet.h"
 #include "gedcom/NoteText.h"
@@ -69,6 +70,8 @@ public:
     ImportOutcome ReadGed(const std::string& GedFile);
 
     const ImportState& State() const { return state_; }
+    // What the last ReadGed did, for the person who ran it.
+    const ImportReport& Report() const { return report_; }
     // The highest record numbers before the import; RIN and MRIN of State() are the highest
     // after it.
     std::int32_t StartRIN() const { return startRIN_; }
@@ -142,6 +145,9 @@ private:
     void RememberFamRow(std::int32_t mrin);
     void DiscardPending();
 
+    // What the file holds that the tree does not keep, counted by kind.
+    void CountNotKept(const GedcomLine& line);
+
     // Run lifecycle and the failure policy.
     void BeginImport();
     void RollbackImport();
@@ -153,6 +159,7 @@ private:
     Interaction ui_;
     ImportSettings settings_;
     ImportState state_;
+    ImportReport report_;
     std::int32_t startRIN_ = 0;
     std::int32_t startMRIN_ = 0;
     bool begun_ = false;

@@ -1,9 +1,8 @@
-// The import command's steps after its dialog: statistics after a completed import.
+// The import command's steps: the import, which brings the statistics record up to date.
 #include "gedcom/ImportGedcom.h"
 
 #include "db/TreeDatabase.h"
 
-#include <exception>
 #include <filesystem>
 
 namespace rw::gedcom {
@@ -32,12 +31,8 @@ ImportResult ImportGedcom(db::TreeDatabase& tree, const std::string& gedcomPath,
     }
     result.individualsAdded = engine.State().RIN - engine.StartRIN();
     result.familiesAdded = engine.State().MRIN - engine.StartMRIN();
-    try {
-        UpdateStatistics(tree);
-        result.statisticsSaved = true;
-    } catch (const std::exception& e) {
-        ui.prompter.Message(MessageIcon::Exclamation, "Open Database", e.what());
-    }
+    result.statisticsSaved = true; // with the rows, in the import's one transaction
+    result.report = engine.Report();
     return result;
 }
 

@@ -1,4 +1,4 @@
-// The import command without its windows: one GEDCOM file read into the open tree, then the
+// The import command without its windows: one GEDCOM file read into the open tree with the
 // statistics record brought up to date.
 #pragma once
 
@@ -11,15 +11,16 @@ namespace rw::gedcom {
 
 struct ImportResult {
     ImportOutcome outcome = ImportOutcome::Failed;
-    // The statistics record was written (only ever after a completed import).
+    // The statistics record was written (only ever with a completed import).
     bool statisticsSaved = false;
     std::int32_t individualsAdded = 0;
     std::int32_t familiesAdded = 0;
+    // What a completed import did, for the person who ran it.
+    ImportReport report;
 };
 
-// Runs ReadGed on the file; after a completed import writes the statistics record (database
-// path, individuals and families in the whole tree). A failure there is shown with the title
-// "Open Database".
+// Runs ReadGed on the file, which writes the statistics record (database path, individuals and
+// families in the whole tree) in the import's own transaction.
 ImportResult ImportGedcom(db::TreeDatabase& tree, const std::string& gedcomPath, Interaction ui,
                           ImportSettings settings = {});
 

@@ -27,6 +27,11 @@ struct ImportState {
     bool lIndi = false;
     bool lFam = false;
     bool lTrlr = false;
+    // What the file showed of being a GEDCOM file: a level-0 HEAD as its first line, an
+    // individual or family record anywhere.
+    bool sawHead = false;
+    bool sawRecord = false;
+    bool firstLineRead = false;
 };
 
 } // namespace rw::gedcom

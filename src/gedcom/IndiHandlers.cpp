@@ -114,7 +114,11 @@ void GedcomImport::UpdateName(const GedcomLine& line) {
     Trap("Error in UpdateName \r\n", [&] {
         // The first name of a record is the person's name; later ones (married names,
         // spellings, aliases) change nothing here.
-        if (!HasIndiRow() || nameSeen_) {
+        if (!HasIndiRow()) {
+            return;
+        }
+        if (nameSeen_) {
+            report_.NotKept("other names");
             return;
         }
         nameSeen_ = true;
@@ -135,8 +139,13 @@ void GedcomImport::UpdateSex(const GedcomLine& line) {
 void GedcomImport::UpdateTitl(const GedcomLine& line) {
     titlSeen_ = titlSeen_ || HasIndiRow();
     // Kept whole up to what the field holds: a title longer than a page line is no title.
-    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl,
-                 text::CharSlice(TrimBlanks(line.value), 0, db::kDefaultTextLength));
+    const std::string_view title = TrimBlanks(line.value);
+    const std::string_view kept = text::CharSlice(title, 0, db::kDefaultTextLength);
+    if (kept.size() < title.size() && HasIndiRow()) {
+        report_.Warn("values cut to the length their field holds",
+                     "the title of individual " + std::to_string(state_.CurrRIN));
+    }
+    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl, kept);
 }
 
 void GedcomImport::UpdateRefn(const GedcomLine& line) {

@@ -96,10 +96,14 @@ void GedcomImport::ResolveNotePointers() {
         for (const auto& [rin, xref] : pendingNotePointers_) {
             const auto record = noteRecords_.find(xref);
             if (record == noteRecords_.end()) {
-                continue; // a pointer to a note record the file lacks adds nothing
+                // A pointer to a note record the file lacks adds nothing.
+                report_.Warn("note pointers without a note record",
+                             xref + " of individual " + std::to_string(rin));
+                continue;
             }
             notes.Seek("=", {rin});
             if (notes.NoMatch()) {
+                ++report_.notes;
                 notes.AddNew();
                 notes.SetField("RIN", rin);
                 notes.SetField("Notes", record->second);
@@ -124,6 +128,7 @@ void GedcomImport::FlushNotes() {
             notes.GotoBookmark(notesBookmark_);
             notes.Edit();
         } else {
+            ++report_.notes;
             notes.AddNew();
             notes.SetField("RIN", pendingRin_);
         }

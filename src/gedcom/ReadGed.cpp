@@ -2,6 +2,7 @@
 // level-0 lines, level-1 and level-2 lines by their tag, the cancel question between two lines.
 #include "db/TreeDatabase.h"
 #include "gedcom/GedcomFile.h"
+#include "gedcom/ImportGedcom.h"
 #include "gedcom/ImportTrap.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
@@ -24,6 +25,7 @@ void GedcomImport::ShowReadGedError(std::string_view description) {
 
 ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
     state_ = ImportState{};
+    report_ = ImportReport{};
     begun_ = false;
     ui_.progress.SetText("Importing " + ShortenPath(GedFile));
     std::optional<GedcomFile> file;
@@ -60,12 +62,27 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
             RollbackImport();
             return ImportOutcome::Cancelled;
         }
+        if (!state_.sawHead && !state_.sawRecord) {
+            // No header and no record: a picture, a text or a binary file chosen by mistake.
+            ui_.prompter.Message(MessageIcon::Exclamation, "Import GEDCOM",
+                                 GedFile + " is not a GEDCOM file");
+            RollbackImport();
+            return ImportOutcome::Failed;
+        }
         FlushFamily();
         FlushIndividual();
         EndNoteRecord();
         ResolvePendingLinks();
         ResolveNotePointers();
         EmptyXrefTables();
+        // The statistics row goes into the same transaction: the import changes everything or
+        // nothing.
+        UpdateStatistics(tree_);
+        report_.individuals = state_.RIN - startRIN_;
+        report_.families = state_.MRIN - startMRIN_;
+        if (!state_.lTrlr) {
+            report_.Warn("file ends without its trailer line (0 TRLR): it may be incomplete", "");
+        }
         ui_.progress.SetValue(std::min(file->BytesRead(), length));
         tree_.Db().CommitTrans();
         begun_ = false;
@@ -139,6 +156,10 @@ void GedcomImport::ProcessLine(std::string_view text) {
     if (!line.valid) {
         return; // a blank line, or one without a level or a tag
     }
+    if (!state_.firstLineRead) {
+        state_.firstLineRead = true;
+        state_.sawHead = line.level == 0 && line.tag == "HEAD";
+    }
     if (line.level == 0) {
         StartRecord(line);
         return;
@@ -156,7 +177,25 @@ void GedcomImport::ProcessLine(std::string_view text) {
         DispatchLevel1(line);
     } else if (line.level == 2) {
         DispatchLevel2(line);
-    } // level 3 and deeper: nothing the tree keeps
+    }
+    CountNotKept(line);
+}
+
+void GedcomImport::CountNotKept(const GedcomLine& line) {
+    // Sources and media at any depth of a person's or family's record; other facts by the tag
+    // of their level-1 line (their DATE and PLAC lines belong to them).
+    if (line.tag == "SOUR") {
+        report_.NotKept("source citations");
+    } else if (line.tag == "OBJE") {
+        report_.NotKept("media links");
+    } else if (line.level == 1 && state_.context == ImportState::Level1::Other) {
+        static constexpr std::string_view kKept[] = {"NAME", "TITL", "REFN", "SEX",  "OCCU", "HUSB",
+                                                     "WIFE", "CHIL", "FAMC", "FAMS", "DIV",  "CHAN",
+                                                     "RIN",  "_UID", "UID",  "CONT", "CONC"};
+        if (std::find(std::begin(kKept), std::end(kKept), line.tag) == std::end(kKept)) {
+            report_.NotKept(std::string(line.tag) + " lines");
+        }
+    }
 }
 
 void GedcomImport::StartRecord(const GedcomLine& line) {
@@ -164,6 +203,7 @@ void GedcomImport::StartRecord(const GedcomLine& line) {
     state_.lIndi = line.tag == "INDI";
     state_.lFam = line.tag == "FAM";
     state_.lTrlr = line.tag == "TRLR";
+    state_.sawRecord = state_.sawRecord || state_.lIndi || state_.lFam;
     state_.context = ImportState::Level1::Other;
     FlushFamily(); // the current family's record ends here
     if (state_.lIndi) {
@@ -189,6 +229,12 @@ void GedcomImport::StartRecord(const GedcomLine& line) {
         state_.DoNotProcess = true;
         if (line.tag == "NOTE" && !line.xref.empty()) {
             StartNoteRecord(line);
+        } else if (line.tag == "SOUR") {
+            report_.NotKept("source records");
+        } else if (line.tag == "REPO") {
+            report_.NotKept("repositories");
+        } else if (line.tag == "OBJE") {
+            report_.NotKept("media records");
         }
     }
 }

@@ -131,13 +131,22 @@ TEST(Dispatch, FileWithoutTrailerIsReadToItsEnd) {
     EXPECT_EQ(f.Indi(1, "Surname"), "LEE");
 }
 
-TEST(Dispatch, EmptyFilesAndFilesWithoutRecordsAddNothing) {
-    for (const std::string text : {"", "0 HEAD", "\n\n\n", "garbage\x01\x02 \xFF\xFE\x00"}) {
+TEST(Dispatch, FilesThatAreNoGedcomAreRefusedAndChangeNothing) {
+    // No header line at the start and no individual or family: refused, whatever it holds.
+    for (const std::string text : {"", "\n\n\n", "garbage\x01\x02 \xFF\xFE\x00",
+                                   "\xFF\xD8\xFF\xE0 JFIF picture", "1 NAME Ann\n2 DATE 1900\n"}) {
         ImportFixture f;
         const auto before = DumpTables(f.tree);
-        EXPECT_EQ(f.ImportText(text), ImportOutcome::Completed);
+        f.prompter.Expect("Import GEDCOM");
+        EXPECT_EQ(f.ImportText(text), ImportOutcome::Failed);
         EXPECT_EQ(DumpTables(f.tree), before);
-        EXPECT_TRUE(f.prompter.messages.empty());
+        ASSERT_EQ(f.prompter.messages.size(), 1U);
+        EXPECT_TRUE(f.prompter.messages[0].text.ends_with("in.ged is not a GEDCOM file"));
+    }
+    // A header alone, or records without a header, is a GEDCOM file.
+    for (const std::string text : {"0 HEAD", "\n0 HEAD\n1 CHAR UTF-8\n", "0 @I1@ INDI\n"}) {
+        ImportFixture f;
+        EXPECT_EQ(f.ImportText(text), ImportOutcome::Completed) << text;
     }
 }
 

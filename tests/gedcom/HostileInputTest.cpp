@@ -34,9 +34,10 @@ TEST(HostileInput, ClearOutcomeAndConsistentTables) {
         ImportOutcome outcome;
         std::int64_t individuals;
         const char* message; // start of the one message shown, or empty for none
+        const char* title = "Rootweave";
     } cases[] = {
-        {"a 10 MB note line is dropped", "0 @I1@ INDI\n1 NOTE " + tenMegabytes + "\n",
-         ImportOutcome::Completed, 1, ""},
+        {"a 10 MB note line is kept as far as a line is read",
+         "0 @I1@ INDI\n1 NOTE " + tenMegabytes + "\n", ImportOutcome::Completed, 1, ""},
         {"a 10 MB name line fails the import", "0 @I1@ INDI\n1 NAME " + tenMegabytes + "\n",
          ImportOutcome::Failed, 0, "Error in UpdateName \r\n"},
         {"a 10 MB line without line end", "0 @I1@ INDI\n1 TITL " + tenMegabytes,
@@ -50,7 +51,8 @@ TEST(HostileInput, ClearOutcomeAndConsistentTables) {
          ImportOutcome::Completed, 1, ""},
         {"NUL bytes", std::string(kWithNuls, sizeof kWithNuls - 1), ImportOutcome::Completed, 1,
          ""},
-        {"binary bytes", RandomBytes(1 << 20, 7), ImportOutcome::Completed, -1, ""},
+        {"binary bytes are no GEDCOM file", RandomBytes(1 << 20, 7), ImportOutcome::Failed, 0, "/",
+         "Import GEDCOM"},
         {"binary bytes after a header", "0 HEAD\n1 CHAR ANSEL\n" + RandomBytes(1 << 20, 8),
          ImportOutcome::Completed, -1, ""},
     };
@@ -58,7 +60,7 @@ TEST(HostileInput, ClearOutcomeAndConsistentTables) {
         ImportFixture f;
         const auto before = DumpTables(f.tree);
         if (*c.message != '\0') {
-            f.prompter.Expect("Rootweave");
+            f.prompter.Expect(c.title);
         }
         EXPECT_EQ(f.ImportText(c.text), c.outcome) << c.what;
         if (c.outcome != ImportOutcome::Completed) {

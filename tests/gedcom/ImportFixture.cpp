@@ -3,6 +3,8 @@
 
 #include "db/Sqlite.h"
 
+#include <filesystem>
+
 namespace rw::test {
 
 ImportFixture::ImportFixture() : dbPath(dir.File("tree.rwdb")) {
@@ -71,7 +73,11 @@ std::vector<std::string> DumpTables(db::TreeDatabase& tree) {
         while (st.Step()) {
             std::string row = table;
             for (int c = 0; c < columns; ++c) {
-                const db::Value v = st.Column(c);
+                db::Value v = st.Column(c);
+                if (table == "StatsTbl" && c == 1 && v.IsText()) {
+                    // The tree's own path: trees in two test folders compare by file name.
+                    v = db::Value(std::filesystem::path(v.AsText()).filename().string());
+                }
                 row += v.IsNull() ? "|null" : (v.IsNumber() ? "|n:" : "|t:") + v.AsText();
             }
             rows.push_back(std::move(row));

@@ -82,11 +82,16 @@ TEST(Individuals, LinesInAFamilyRecordChangeTheIndividualReadLast) {
 TEST(Individuals, LinesBeforeTheFirstIndividualChangeNoEarlierRecord) {
     ImportFixture f;
     ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 NAME Ann /Lee/\n"), ImportOutcome::Completed);
-    const auto before = DumpTables(f.tree);
     // The second file starts with individual lines outside any record.
-    ASSERT_EQ(f.ImportText("1 NAME Zed /Zulu/\n1 BIRT\n2 DATE 1900\n1 NOTE stray\n", "2.ged"),
+    ASSERT_EQ(f.ImportText("1 NAME Zed /Zulu/\n1 BIRT\n2 DATE 1900\n1 NOTE stray\n"
+                           "0 @I1@ INDI\n",
+                           "2.ged"),
               ImportOutcome::Completed);
-    EXPECT_EQ(DumpTables(f.tree), before);
+    EXPECT_EQ(f.Indi(1, "GivenNames"), "Ann ");
+    EXPECT_EQ(f.Indi(1, "BirtDate"), "");
+    EXPECT_EQ(f.Notes(1), "<none>");
+    EXPECT_EQ(f.Indi(2, "GivenNames"), ""); // the individual of the second file
+    EXPECT_EQ(f.Count("IndiTbl"), 2);
 }
 
 } // namespace
