@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -198,6 +199,11 @@ TEST_F(MainWindowTest, ImportThroughTheWindowWithCancelNoThenCancelYes) {
         OnNextModal([&](QWidget* stats) {
             shown = stats->findChild<QLabel*>("IndiCnt")->text().toStdString() + " " +
                     stats->findChild<QLabel*>("FamCnt")->text().toStdString();
+            // The import's report, in the same window.
+            auto* report = stats->findChild<QPlainTextEdit*>("ImportReport");
+            ASSERT_NE(report, nullptr);
+            EXPECT_TRUE(report->toPlainText().startsWith("Added: 11 individuals, 4 families"))
+                << report->toPlainText().toStdString();
             Click(stats, "Command1");
         });
         Click(dialog, "OkButton");

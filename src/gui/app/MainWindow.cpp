@@ -227,7 +227,10 @@ void MainWindow::ImportGEDCOM() {
     if (platform_.pump.Cancelled() || !status.Completed()) {
         return;
     }
-    ViewStatistics();
+    // The statistics window shows what the import did, in the same window.
+    tree_.StatsTbl->MoveFirst();
+    StatisticsDialog stats(*tree_.StatsTbl, status.Report().Lines(), this);
+    stats.exec();
     SetEnabled({"ViewDatabase", "ViewStatistics", "ReportOptions", "GenHTML", "CloseDb"}, true);
     SetEnabled({"OpenDb"}, false);
 }
@@ -244,7 +247,7 @@ void MainWindow::ExitProg() {
 
 void MainWindow::ViewStatistics() {
     tree_.StatsTbl->MoveFirst();
-    StatisticsDialog stats(*tree_.StatsTbl, this);
+    StatisticsDialog stats(*tree_.StatsTbl, {}, this);
     stats.exec();
 }
 

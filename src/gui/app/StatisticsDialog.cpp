@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +25,9 @@ QLabel* Field(const char* name, const std::string& value) {
 }
 } // namespace
 
-StatisticsDialog::StatisticsDialog(const db::RecordSet& stats, QWidget* parent) : QDialog(parent) {
+StatisticsDialog::StatisticsDialog(const db::RecordSet& stats,
+                                   const std::vector<std::string>& importReport, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("DbStats");
     setWindowTitle("Database Statistics");
     auto* form = new QFormLayout;
@@ -40,6 +43,17 @@ StatisticsDialog::StatisticsDialog(const db::RecordSet& stats, QWidget* parent) 
     buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    if (!importReport.empty()) {
+        QString text;
+        for (const std::string& line : importReport) {
+            text += QString::fromStdString(line) + "\n";
+        }
+        auto* report = new QPlainTextEdit(text.trimmed());
+        report->setObjectName("ImportReport");
+        report->setReadOnly(true);
+        report->setMinimumHeight(120);
+        layout->addWidget(report);
+    }
     layout->addLayout(buttons);
     setMinimumWidth(380);
     adjustSize();

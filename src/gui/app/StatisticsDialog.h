@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 namespace rw::db {
 class RecordSet;
@@ -12,8 +14,10 @@ namespace rw::app {
 class StatisticsDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads the current row of StatsTbl.
-    explicit StatisticsDialog(const db::RecordSet& stats, QWidget* parent = nullptr);
+    // Reads the current row of StatsTbl; after an import, the import's report is shown below.
+    explicit StatisticsDialog(const db::RecordSet& stats,
+                              const std::vector<std::string>& importReport = {},
+                              QWidget* parent = nullptr);
 };
 
 } // namespace rw::app

@@ -107,6 +107,7 @@ void ImportStatusDialog::Start() {
     }();
     running_ = false;
     completed_ = result.outcome == ImportOutcome::Completed;
+    report_ = result.report;
     accept();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Interaction.h"
+#include "gedcom/ImportReport.h"
 #include "gui/ui/Platform.h"
 
 #include <QDialog>
@@ -24,6 +25,8 @@ public:
 
     // True when the import ran to its end and was committed.
     bool Completed() const { return completed_; }
+    // What a completed import did.
+    const ImportReport& Report() const { return report_; }
 
     void SetText(std::string_view text) override;
     void SetRange(std::int64_t minimum, std::int64_t maximum) override;
@@ -42,6 +45,7 @@ private:
     bool pending_ = true;
     bool running_ = false;
     bool completed_ = false;
+    ImportReport report_;
     double scale_ = 1.0; // byte counts beyond the range of int are scaled down
     QPushButton* start_;
     QPushButton* cancel_;
