@@ -2,6 +2,7 @@
 // with the GEDCOM additions (empty and black box, midline letters, es zet, slash overlay).
 #include "gedcom/Ansel.h"
 
+#include "gedcom/TextEncoding.h"
 #include "gedcom/Utf8Append.h"
 
 #include <array>
@@ -70,7 +71,7 @@ void DecodeAnsel(std::string_view raw, std::string& out) {
     bool anyMark = false;
     for (const char c : raw) {
         const auto b = static_cast<unsigned char>(c);
-        if (b == 0) {
+        if (b < 0x80 && IsDroppedChar(b)) {
             continue;
         }
         if (IsCombining(b)) {

@@ -9,7 +9,7 @@ namespace rw::gedcom {
 
 // Appends the UTF-8 form of one ANSEL line to out: each combining mark is moved behind its
 // letter and the result is put into composed form (NFC). Codes ANSEL leaves undefined become
-// U+FFFD; NUL is left out.
+// U+FFFD; the ASCII controls other than tab are left out.
 void DecodeAnsel(std::string_view raw, std::string& out);
 
 } // namespace rw::gedcom
