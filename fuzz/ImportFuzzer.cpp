@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     rw::NullProgress progress;
     rw::gedcom::GedcomImport engine(f.tree, {prompter, progress, pump},
-                                    {std::chrono::milliseconds(0)});
+                                    rw::gedcom::ImportSettings::EveryLine());
     const rw::gedcom::ImportOutcome outcome = engine.ReadGed(f.input);
 
     rw::db::Database& db = f.tree.Db();

@@ -73,9 +73,10 @@ void StderrProgress::Draw() {
     drawn_ = true;
 }
 
-bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter) {
+bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter,
+              db::OpenFor purpose) {
     try {
-        tree.OpenTables(path);
+        tree.OpenTables(path, purpose);
         return true;
     } catch (const db::StoreError& e) {
         prompter.Message(MessageIcon::Exclamation, "Open Database",

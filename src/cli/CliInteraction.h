@@ -3,18 +3,17 @@
 #pragma once
 
 #include "base/Interaction.h"
+#include "db/TreeDatabase.h"
 
 #include <chrono>
 #include <string>
 
-namespace rw::db {
-class TreeDatabase;
-}
-
 namespace rw::cli {
 
-// Opens the tree; on failure shows "Database does not exist" as the Open command does.
-bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter);
+// Opens the tree; on failure shows "Database does not exist" as the Open command does. A tree
+// opened for reading is never upgraded to this version's stored format.
+bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter,
+              db::OpenFor purpose = db::OpenFor::Writing);
 
 class StderrPrompter : public Prompter {
 public:

@@ -47,7 +47,7 @@ int NewDatabase(const Paths& p) {
 int Stats(const Paths& p) {
     StderrPrompter prompter;
     db::TreeDatabase tree;
-    if (!OpenTree(tree, p.database, prompter)) {
+    if (!OpenTree(tree, p.database, prompter, db::OpenFor::Reading)) {
         return kExitFailed;
     }
     try {

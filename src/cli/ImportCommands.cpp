@@ -21,6 +21,7 @@ namespace {
 struct ImportArgs {
     std::string database;
     std::vector<std::string> files;
+    bool again = false;
 };
 
 // Imports the files one after the other, each in its own transaction; stops at the first that
@@ -35,10 +36,17 @@ int Import(const ImportArgs& args) {
         StderrProgress progress;
         NullPump pump;
         const auto start = std::chrono::steady_clock::now();
-        const gedcom::ImportResult r = gedcom::ImportGedcom(tree, file, {prompter, progress, pump});
+        gedcom::ImportSettings settings;
+        settings.importAgain = args.again;
+        const gedcom::ImportResult r =
+            gedcom::ImportGedcom(tree, file, {prompter, progress, pump}, settings);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (r.outcome != gedcom::ImportOutcome::Completed) {
-            std::cerr << file << ": not imported; the database is unchanged" << std::endl;
+            std::cerr << file << ": not imported; the database is unchanged"
+                      << (r.outcome == gedcom::ImportOutcome::Cancelled
+                              ? " (--again imports a file a second time)"
+                              : "")
+                      << std::endl;
             return kExitFailed;
         }
         char seconds[32];
@@ -58,7 +66,7 @@ int Import(const ImportArgs& args) {
 int List(const std::string& database) {
     StderrPrompter prompter;
     db::TreeDatabase tree;
-    if (!OpenTree(tree, database, prompter)) {
+    if (!OpenTree(tree, database, prompter, db::OpenFor::Reading)) {
         return kExitFailed;
     }
     try {
@@ -86,6 +94,8 @@ void AddImportCommands(CLI::App& app, CommandResult& result) {
     import->add_option("DB", args->database, "Database file")->required();
     import->add_option("FILE", args->files, "GEDCOM files, imported one after the other")
         ->required();
+    import->add_flag("--again", args->again,
+                     "Import a file whose content the tree holds already (adds everyone again)");
     import->callback([args, &result] { result.status = Import(*args);
 });
 

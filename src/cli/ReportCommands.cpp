@@ -104,7 +104,8 @@ int Generate(const GenerateArgs& a) {
 int Options(const std::string& database, const std::vector<std::string>& settings) {
     StderrPrompter prompter;
     db::TreeDatabase tree;
-    if (!OpenTree(tree, database, prompter)) {
+    if (!OpenTree(tree, database, prompter,
+                  settings.empty() ? db::OpenFor::Reading : db::OpenFor::Writing)) {
         return kExitFailed;
     }
     db::RecordSet& row = *tree.Options;

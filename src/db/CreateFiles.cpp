@@ -64,6 +64,7 @@ std::vector<Step> CreationSteps(const SeededTable& options) {
              CreateTableStep(p, IndiXRefDef());
              CreateTableStep(p, FamXRefDef());
          }},
+        {"ImportLog", [](const std::string& p) { CreateTableStep(p, ImportLogDef()); }},
     };
 }
 

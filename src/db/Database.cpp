@@ -121,8 +121,9 @@ std::unique_ptr<Database> Database::Open(const std::string& path) {
     const std::string notOurs = "Unrecognized database format '" + path + "'.";
     try {
         db->Configure();
+        const int version = QueryInt(raw, "PRAGMA user_version");
         if (QueryInt(raw, "PRAGMA application_id") != kApplicationId ||
-            QueryInt(raw, "PRAGMA user_version") != kSchemaVersion) {
+            version < kOldestSchemaVersion || version > kSchemaVersion) {
             throw StoreError(kErrNotADatabase, notOurs);
         }
     } catch (const StoreError& e) {
@@ -168,6 +169,10 @@ void Database::CreateTable(const TableDef& def) {
                 "INDEX " + Quote(IndexSqlName(def.name, index)) + " ON " + Quote(def.name) + " (" +
                 cols + ")");
     }
+}
+
+int Database::SchemaVersion() {
+    return QueryInt(Handle(), "PRAGMA user_version");
 }
 
 std::vector<std::string> Database::TableNames() {

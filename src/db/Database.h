@@ -36,6 +36,8 @@ public:
     std::unique_ptr<RecordSet> OpenRecordSet(const std::string& table);
     // Canonical names of the tables in the file, in the order they were made.
     std::vector<std::string> TableNames();
+    // The stored format's version of this file (kOldestSchemaVersion to kSchemaVersion).
+    int SchemaVersion();
 
     void BeginTrans();
     void CommitTrans();
@@ -68,7 +70,10 @@ private:
 
 // The file's marks: an application id and the schema version of this program.
 inline constexpr std::int32_t kApplicationId = 0x52574442; // "RWDB"
-inline constexpr int kSchemaVersion = 1;
+// The version of the stored format this program writes, and the oldest it opens (and upgrades
+// when it first opens the tree for writing). 2: IndiTbl.Occu holds any occupation; ImportLog.
+inline constexpr int kSchemaVersion = 2;
+inline constexpr int kOldestSchemaVersion = 1;
 
 // SQL name of an index: SQLite keeps one namespace for tables and indexes, so an index is
 // stored under its table's name ("ix.IndiTbl.Name"; "pk." for a primary index).

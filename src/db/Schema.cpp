@@ -19,7 +19,7 @@ const TableDef& IndiTblDef() {
                                {"GivenNames", T},
                                {"Surname", T},
                                {"Titl", T},
-                               {"Occu", T, 91},
+                               {"Occu", T},
                                {"Refn", T},
                                {"Sex", T, 1},
                                {"BirtDate", T},
@@ -102,9 +102,21 @@ const TableDef& FamXRefDef() {
     return def;
 }
 
+const TableDef& ImportLogDef() {
+    static const TableDef def{"ImportLog",
+                              {{"FileName", T},
+                               {"FileSize", T}, // digits: a file may pass 2 GB
+                               {"Hash", T, 16},
+                               {"ImportDate", T},
+                               {"Individuals", L},
+                               {"Families", L}},
+                              {{"Hash", {"Hash"}}}};
+    return def;
+}
+
 std::vector<const TableDef*> StoreTables() {
     return {&IndiTblDef(),  &ChildTblDef(), &FamTblDef(),   &NotesTblDef(), &RegiTblDef(),
-            &StatsTblDef(), &AhnenTblDef(), &IndiXRefDef(), &FamXRefDef()};
+            &StatsTblDef(), &AhnenTblDef(), &IndiXRefDef(), &FamXRefDef(),  &ImportLogDef()};
 }
 
 } // namespace rw::db

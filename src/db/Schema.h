@@ -17,8 +17,10 @@ const TableDef& StatsTblDef();
 const TableDef& AhnenTblDef();
 const TableDef& IndiXRefDef();
 const TableDef& FamXRefDef();
+// Every import of the tree: the file, its size and a hash of its content, when, what it added.
+const TableDef& ImportLogDef();
 
-// All nine, in creation order.
+// All ten, in creation order.
 std::vector<const TableDef*> StoreTables();
 
 } // namespace rw::db

@@ -1,13 +1,18 @@
 // Opening and closing the shared record sets of the open family tree.
 #include "db/TreeDatabase.h"
 
+#include "db/SchemaUpgrade.h"
+
 namespace rw::db {
 
-void TreeDatabase::OpenTables(const std::string& path) {
+void TreeDatabase::OpenTables(const std::string& path, OpenFor purpose) {
     Close();
     DatabasePath = path;
     auto database = Database::Open(path);
     try {
+        if (purpose == OpenFor::Writing) {
+            UpgradeSchema(*database);
+        }
         OpenRecordSets(*database);
     } catch (...) {
         Close();

@@ -10,11 +10,15 @@
 
 namespace rw::db {
 
+// What a tree is opened for: a tree made by an earlier version is upgraded only when it is
+// opened for writing, so reading it (the CLI's stats and list) never changes the file.
+enum class OpenFor { Writing, Reading };
+
 class TreeDatabase {
 public:
     // Opens the database at path and the ten record sets; throws StoreError on a missing
     // file, a file that is not a database of this program, or a missing table.
-    void OpenTables(const std::string& path);
+    void OpenTables(const std::string& path, OpenFor purpose = OpenFor::Writing);
     void Close();
     bool IsOpen() const { return database_ != nullptr; }
 

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,18 @@ struct ImportSettings {
     // Least time between two services of the user interface (progress value and pending
     // events); zero services it before every line.
     std::chrono::milliseconds pumpInterval{20};
+    // Runs inside the import's transaction after every row is written, before the commit:
+    // what it writes is committed with the rows (the import's entry in the log).
+    std::function<void(const ImportReport&)> beforeCommit;
+    // Import a file whose content this tree holds already without asking first.
+    bool importAgain = false;
+
+    // Settings that service the interface before every line (the tests and the fuzz target).
+    static ImportSettings EveryLine() {
+        ImportSettings settings;
+        settings.pumpInterval = std::chrono::milliseconds(0);
+        return settings;
+    }
 };
 
 // The fields of an individual's row that the import gives a value.
@@ -93,6 +106,7 @@ private:
     void UpdateSex(const GedcomLine& line);
     void UpdateOccu(const GedcomLine& line);
     void SetIndiField(const char* message, IndiField field, std::string_view value);
+    std::string_view Whole(std::string_view value, const char* what);
 
     // Families and child links.
     enum class FamLine { Record, Fams };

@@ -20,7 +20,10 @@ struct ImportResult {
 };
 
 // Runs ReadGed on the file, which writes the statistics record (database path, individuals and
-// families in the whole tree) in the import's own transaction.
+// families in the whole tree) and the import's entry in the log in the import's own
+// transaction. A file whose content the log holds already is imported only when the person
+// answers Yes to the question (or settings say importAgain); otherwise the outcome is
+// Cancelled and nothing changes.
 ImportResult ImportGedcom(db::TreeDatabase& tree, const std::string& gedcomPath, Interaction ui,
                           ImportSettings settings = {});
 

@@ -136,16 +136,21 @@ void GedcomImport::UpdateSex(const GedcomLine& line) {
                  text::CharSlice(TrimBlanks(line.value), 0, 1));
 }
 
+std::string_view GedcomImport::Whole(std::string_view value, const char* what) {
+    // Kept whole up to what the field holds: a title or an occupation longer than that is a
+    // damaged line, cut and reported rather than failing the import.
+    const std::string_view kept = text::CharSlice(value, 0, db::kDefaultTextLength);
+    if (kept.size() < value.size() && HasIndiRow()) {
+        report_.Warn("values cut to the length their field holds",
+                     std::string(what) + " of individual " + std::to_string(state_.CurrRIN));
+    }
+    return kept;
+}
+
 void GedcomImport::UpdateTitl(const GedcomLine& line) {
     titlSeen_ = titlSeen_ || HasIndiRow();
-    // Kept whole up to what the field holds: a title longer than a page line is no title.
-    const std::string_view title = TrimBlanks(line.value);
-    const std::string_view kept = text::CharSlice(title, 0, db::kDefaultTextLength);
-    if (kept.size() < title.size() && HasIndiRow()) {
-        report_.Warn("values cut to the length their field holds",
-                     "the title of individual " + std::to_string(state_.CurrRIN));
-    }
-    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl, kept);
+    SetIndiField("Error in UpdateTitl \r\n", IndiField::Titl,
+                 Whole(TrimBlanks(line.value), "the title"));
 }
 
 void GedcomImport::UpdateRefn(const GedcomLine& line) {
@@ -154,7 +159,8 @@ void GedcomImport::UpdateRefn(const GedcomLine& line) {
 }
 
 void GedcomImport::UpdateOccu(const GedcomLine& line) {
-    SetIndiField("Error in UpdateOccu \r\n", IndiField::Occu, TrimBlanks(line.value));
+    SetIndiField("Error in UpdateOccu \r\n", IndiField::Occu,
+                 Whole(TrimBlanks(line.value), "the occupation"));
 }
 
 } // namespace rw::gedcom

@@ -83,6 +83,9 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
         if (!state_.lTrlr) {
             report_.Warn("file ends without its trailer line (0 TRLR): it may be incomplete", "");
         }
+        if (settings_.beforeCommit) {
+            settings_.beforeCommit(report_);
+        }
         ui_.progress.SetValue(std::min(file->BytesRead(), length));
         tree_.Db().CommitTrans();
         begun_ = false;

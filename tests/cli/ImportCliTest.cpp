@@ -52,12 +52,13 @@ TEST_F(ImportCli, FailedImportLeavesTheDatabaseUnchanged) {
     const std::string before = Cli("list " + db_).out;
     const std::string dbFile = ReadFile(dir_.File("family tree.rwdb"));
 
-    ProgramRun r = Cli("import " + db_ + " " + Fixture("OccupationTooLong.ged") + " " +
+    // A picture chosen by mistake, then a file after it.
+    WriteFile(dir_.File("photo.ged"), "\xFF\xD8\xFF\xE0 JFIF picture bytes");
+    ProgramRun r = Cli("import " + db_ + " '" + dir_.File("photo.ged") + "' " +
                        Fixture("ChildNamedBeforeItsRecord.ged"));
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("Rootweave: Error in UpdateOccu \n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("OccupationTooLong.ged: not imported; the database is unchanged"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("photo.ged is not a GEDCOM file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("photo.ged: not imported; the database is unchanged"), std::string::npos)
         << r.err;
     EXPECT_EQ(Cli("list " + db_).out, before); // and the file after it was not imported either
     EXPECT_EQ(ReadFile(dir_.File("family tree.rwdb")), dbFile);

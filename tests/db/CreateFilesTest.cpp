@@ -14,7 +14,7 @@ using namespace rw::test;
 
 namespace {
 
-TEST(CreateFiles, RunsElevenProgressValuesAndPumpsAfterEachStep) {
+TEST(CreateFiles, RunsTwelveProgressValuesAndPumpsAfterEachStep) {
     TempDir dir;
     ScriptedPrompter prompter;
     RecordingProgress progress;
@@ -23,9 +23,9 @@ TEST(CreateFiles, RunsElevenProgressValuesAndPumpsAfterEachStep) {
               CreateOutcome::Created);
     EXPECT_EQ(progress.texts, std::vector<std::string>{"Creating " + dir.File("a.rwdb")});
     EXPECT_EQ(progress.rangeMin, 0);
-    EXPECT_EQ(progress.rangeMax, 11);
-    EXPECT_EQ(progress.values, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(pump.calls, 11); // once before the first step, once after each of the ten
+    EXPECT_EQ(progress.rangeMax, 12);
+    EXPECT_EQ(progress.values, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(pump.calls, 12); // once before the first step, once after each of the eleven
     EXPECT_TRUE(prompter.messages.empty());
     TreeDatabase tree;
     EXPECT_NO_THROW(tree.OpenTables(dir.File("a.rwdb")));

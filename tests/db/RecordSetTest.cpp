@@ -205,11 +205,11 @@ TEST_F(RecordSetTest, FieldLimitsAndNullDistinctFromEmpty) {
     t.AddNew();
     t.SetField("RIN", 1);
     t.SetField("Surname", "");
-    t.SetField("Occu", std::string(91, 'o'));
-    EXPECT_THROW(t.SetField("Occu", std::string(92, 'o')), StoreError);
-    t.SetField("Occu", [] { // 91 accented letters are 91 characters, not 182
+    t.SetField("Occu", std::string(kDefaultTextLength, 'o'));
+    EXPECT_THROW(t.SetField("Occu", std::string(kDefaultTextLength + 1, 'o')), StoreError);
+    t.SetField("Occu", [] { // accented letters count as characters, not bytes
         std::string s;
-        for (int i = 0; i < 91; ++i) {
+        for (int i = 0; i < kDefaultTextLength; ++i) {
             s += "é";
         }
         return s;

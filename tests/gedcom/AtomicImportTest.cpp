@@ -73,8 +73,8 @@ TEST(AtomicImport, HandlerErrorShowsItsMessageAndRollsBack) {
         std::string message; // the handler's text in front of the error's description
         std::string reason;  // part of the description
     } cases[] = {
-        {"OCCU longer than its field", "", "1 OCCU " + std::string(92, 'o') + "\n",
-         "Error in UpdateOccu \r\n", "too small"},
+        {"a marriage date longer than its field", "",
+         "0 @F7@ FAM\n1 MARR\n2 DATE " + longText + "\n", "Error in Update Date \r\n", "too small"},
         {"NAME", "", "1 NAME " + longText + "\n", "Error in UpdateName \r\n", "too small"},
         {"DATE", "", "1 BIRT\n2 DATE " + longText + "\n", "Error in Update Date \r\n", "too small"},
         {"AGE", "", "1 DEAT\n2 AGE " + longText + "\n", "Error in UpdateAge \r\n", "too small"},
@@ -153,22 +153,40 @@ TEST(AtomicImport, UnreadableFileIsReportedAndChangesNothing) {
 
 TEST(AtomicImport, StatisticsAfterACompletedImportOnly) {
     ImportFixture f;
-    rw::gedcom::ImportResult r = rw::gedcom::ImportGedcom(
-        f.tree, kThreePeople, {f.prompter, f.progress, f.pump}, {std::chrono::milliseconds(0)});
+    rw::gedcom::ImportResult r =
+        rw::gedcom::ImportGedcom(f.tree, kThreePeople, {f.prompter, f.progress, f.pump},
+                                 rw::gedcom::ImportSettings::EveryLine());
     ASSERT_EQ(r.outcome, ImportOutcome::Completed);
     EXPECT_TRUE(r.statisticsSaved);
     EXPECT_EQ(r.individualsAdded, 3);
     EXPECT_EQ(r.familiesAdded, 2);
+    // The same file again: asked first, since it adds everyone a second time.
+    f.prompter.Answer(true);
     r = rw::gedcom::ImportGedcom(f.tree, kThreePeople, {f.prompter, f.progress, f.pump});
+    ASSERT_EQ(f.prompter.questions.size(), 1U);
+    EXPECT_NE(f.prompter.questions[0].find("ThreePeopleTwoFamilies.ged was imported into this "
+                                           "tree on "),
+              std::string::npos)
+        << f.prompter.questions[0];
+    EXPECT_TRUE(f.prompter.questions[0].ends_with(
+        "Importing it again adds every person a second time. Import anyway?"));
     f.tree.StatsTbl->MoveFirst();
     EXPECT_EQ(f.tree.StatsTbl->Text("DbName"), std::filesystem::absolute(f.dbPath).string());
     EXPECT_EQ(f.tree.StatsTbl->Number("IndiCnt"), 6);
     EXPECT_EQ(f.tree.StatsTbl->Number("MarrCnt"), 4);
 
-    f.pump.onPump = [&](int) { f.pump.SetCancelled(true); };
-    f.prompter.Answer(true);
+    // Answered No: nothing is read. Then imported anyway and cancelled: nothing changes.
+    f.prompter.Answer(false);
     r = rw::gedcom::ImportGedcom(f.tree, kThreePeople, {f.prompter, f.progress, f.pump});
     EXPECT_EQ(r.outcome, ImportOutcome::Cancelled);
+    EXPECT_EQ(f.Count("ImportLog"), 2);
+    f.pump.onPump = [&](int) { f.pump.SetCancelled(true); };
+    f.prompter.Answer(true);
+    rw::gedcom::ImportSettings again;
+    again.importAgain = true;
+    r = rw::gedcom::ImportGedcom(f.tree, kThreePeople, {f.prompter, f.progress, f.pump}, again);
+    EXPECT_EQ(r.outcome, ImportOutcome::Cancelled);
+    EXPECT_EQ(f.Count("ImportLog"), 2);
     EXPECT_FALSE(r.statisticsSaved);
     f.tree.StatsTbl->MoveFirst();
     EXPECT_EQ(f.tree.StatsTbl->Number("IndiCnt"), 6);
@@ -187,8 +205,9 @@ TEST(AtomicImport, ProgressCountsBytesAndThePumpIsThrottled) {
 
     // Within the interval the interface is serviced once, before the first line.
     ScriptedPump pump;
-    rw::gedcom::GedcomImport engine(f.tree, {f.prompter, f.progress, pump},
-                                    {std::chrono::hours(1)});
+    rw::gedcom::ImportSettings hourly;
+    hourly.pumpInterval = std::chrono::hours(1);
+    rw::gedcom::GedcomImport engine(f.tree, {f.prompter, f.progress, pump}, hourly);
     ASSERT_EQ(engine.ReadGed(kThreePeople), ImportOutcome::Completed);
     EXPECT_EQ(pump.calls, 1);
 }

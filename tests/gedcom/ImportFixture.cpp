@@ -19,9 +19,11 @@ gedcom::ImportOutcome ImportFixture::ImportText(const std::string& text, const s
 }
 
 gedcom::ImportOutcome ImportFixture::ImportFile(const std::string& path) {
-    gedcom::GedcomImport engine(tree, {prompter, progress, pump}, {std::chrono::milliseconds(0)});
+    gedcom::GedcomImport engine(tree, {prompter, progress, pump},
+                                rw::gedcom::ImportSettings::EveryLine());
     const gedcom::ImportOutcome outcome = engine.ReadGed(path);
     lastState = engine.State();
+    lastReport = engine.Report();
     return outcome;
 }
 

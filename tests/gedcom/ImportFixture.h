@@ -38,6 +38,7 @@ public:
     RecordingProgress progress;
     ScriptedPump pump;
     gedcom::ImportState lastState;
+    gedcom::ImportReport lastReport;
 };
 
 // Every row of every table, with rowid and value types, in stored order: two dumps are equal

@@ -68,6 +68,24 @@ TEST(Individuals, FirstNameWinsAndATitleLineIsTheTitle) {
     EXPECT_EQ(f.Indi(3, "Titl"), "III");
 }
 
+TEST(Individuals, TitlesAndOccupationsAreKeptWhole) {
+    ImportFixture f;
+    ASSERT_EQ(f.ImportFile(std::string(RW_TEST_DATA_DIR) + "/LongOccupation.ged"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(f.Indi(1, "Occu"), "Keeper of the King's Privy Seal, Warden of the Cinque Ports "
+                                 "and Lord of the Manor of Castle Hill");
+    // Past what a field holds, a damaged line is cut and reported, not a failed import.
+    ImportFixture g;
+    ASSERT_EQ(g.ImportText("0 @I1@ INDI\n1 TITL " + std::string(5000, 't') + "\n1 OCCU " +
+                           std::string(5000, 'o') + "\n0 TRLR\n"),
+              ImportOutcome::Completed);
+    EXPECT_EQ(g.Indi(1, "Titl"), std::string(4096, 't'));
+    EXPECT_EQ(g.Indi(1, "Occu"), std::string(4096, 'o'));
+    ASSERT_EQ(g.lastReport.Warnings().size(), 1U);
+    EXPECT_EQ(g.lastReport.Warnings()[0].count, 2);
+    EXPECT_EQ(g.lastReport.Warnings()[0].examples[1], "the occupation of individual 1");
+}
+
 TEST(Individuals, LinesInAFamilyRecordChangeTheIndividualReadLast) {
     ImportFixture f;
     ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 REFN A\n0 @I2@ INDI\n1 REFN B\n"

@@ -1,0 +1,63 @@
+// The upgrades of the stored format, one per version.
+#include "db/SchemaUpgrade.h"
+
+#include "db/Database.h"
+#include "db/Schema.h"
+
+#include <string>
+
+namespace rw::db {
+
+namespace {
+
+std::string Quote(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+// Gives a table the fields and indexes of its current definition, keeping every row and its
+// rowid (the order of equal keys): the old table is renamed, the new one made and filled.
+void RebuildTable(Database& database, const TableDef& def) {
+    for (const IndexDef& index : def.indexes) {
+        database.Execute("DROP INDEX IF EXISTS " + Quote(IndexSqlName(def.name, index)));
+    }
+    const std::string old = def.name + ".old";
+    database.Execute("ALTER TABLE " + Quote(def.name) + " RENAME TO " + Quote(old));
+    database.CreateTable(def);
+    std::string columns = "rowid";
+    for (const FieldDef& field : def.fields) {
+        columns += ", " + Quote(field.name);
+    }
+    database.Execute("INSERT INTO " + Quote(def.name) + " (" + columns + ") SELECT " + columns +
+                     " FROM " + Quote(old));
+    database.Execute("DROP TABLE " + Quote(old));
+}
+
+// Version 2: an occupation of any length (IndiTbl.Occu was 91 characters), and the log of
+// imports.
+void ToVersion2(Database& database) {
+    RebuildTable(database, IndiTblDef());
+    database.CreateTable(ImportLogDef());
+}
+
+} // namespace
+
+void UpgradeSchema(Database& database) {
+    int version = database.SchemaVersion();
+    if (version >= kSchemaVersion) {
+        return;
+    }
+    database.BeginTrans();
+    try {
+        if (version == 1) {
+            ToVersion2(database);
+            version = 2;
+        }
+        database.Execute("PRAGMA user_version=" + std::to_string(version));
+        database.CommitTrans();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+}
+
+} // namespace rw::db
