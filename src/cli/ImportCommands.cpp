@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ImportArgs {
     std::string database;
     std::vector<std::string> files;
     bool again = false;
+    std::optional<std::string> encoding;
 };
 
 // Imports the files one after the other, each in its own transaction; stops at the first that
@@ -38,6 +40,7 @@ int Import(const ImportArgs& args) {
         const auto start = std::chrono::steady_clock::now();
         gedcom::ImportSettings settings;
         settings.importAgain = args.again;
+        settings.encodingName = args.encoding;
         const gedcom::ImportResult r =
             gedcom::ImportGedcom(tree, file, {prompter, progress, pump}, settings);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -94,6 +97,8 @@ void AddImportCommands(CLI::App& app, CommandResult& result) {
     import->add_option("DB", args->database, "Database file")->required();
     import->add_option("FILE", args->files, "GEDCOM files, imported one after the other")
         ->required();
+    import->add_option("--encoding", args->encoding,
+                       "Read the files in this encoding (UTF-8, windows-1251, IBM437, ANSEL, ...)");
     import->add_flag("--again", args->again,
                      "Import a file whose content the tree holds already (adds everyone again)");
     import->callback([args, &result] { result.status = Import(*args);

@@ -42,6 +42,8 @@ struct ImportSettings {
     std::function<void(const ImportReport&)> beforeCommit;
     // Import a file whose content this tree holds already without asking first.
     bool importAgain = false;
+    // The encoding the file is read in, by name, instead of the one its bytes suggest.
+    std::optional<std::string> encodingName;
 
     // Settings that service the interface before every line (the tests and the fuzz target).
     static ImportSettings EveryLine() {

@@ -30,12 +30,14 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
     ui_.progress.SetText("Importing " + ShortenPath(GedFile));
     std::optional<GedcomFile> file;
     try {
-        file.emplace(GedFile);
+        file.emplace(GedFile, settings_.encodingName);
     } catch (const std::exception& e) {
         ShowReadGedError(e.what());
         return ImportOutcome::Failed;
     }
     const std::int64_t length = file->Length();
+    report_.encoding = file->EncodingName();
+    report_.encodingReason = file->EncodingReason();
     try {
         ui_.progress.SetRange(0, length);
         ui_.progress.SetValue(0);
