@@ -136,10 +136,9 @@ void GedcomImport::UpdateSpouse(const GedcomLine& line, bool husband) {
     });
 }
 
-void GedcomImport::AddChildLink(std::int32_t mrin, std::int32_t rin) {
+bool GedcomImport::AddChildLink(std::int32_t mrin, std::int32_t rin) {
     if (!childLinks_.Insert(mrin, rin)) {
-        // Given twice: by a repeated CHIL line, or by CHIL and FAMC (which is no warning).
-        return;
+        return false; // given twice: by a repeated CHIL line, or by CHIL and FAMC
     }
     ++report_.childLinks;
     db::RecordSet& child = *tree_.ChildTbl;
@@ -147,6 +146,14 @@ void GedcomImport::AddChildLink(std::int32_t mrin, std::int32_t rin) {
     child.SetField("MRIN", mrin);
     child.SetField("RIN", rin);
     child.Update();
+    return true;
+}
+
+void GedcomImport::AddChilLink(std::int32_t mrin, std::int32_t rin) {
+    if (!AddChildLink(mrin, rin)) {
+        report_.Warn("child links given twice, stored once",
+                     "individual " + std::to_string(rin) + " in family " + std::to_string(mrin));
+    }
 }
 
 void GedcomImport::AddChil(const GedcomLine& line) {
@@ -160,7 +167,7 @@ void GedcomImport::AddChil(const GedcomLine& line) {
             return;
         }
         if (const std::optional<std::int32_t> rin = LookupIndi(*key)) {
-            AddChildLink(state_.CurrFam, *rin);
+            AddChilLink(state_.CurrFam, *rin);
         } else {
             pendingLinks_.push_back({state_.CurrFam, *key, LinkRole::Child}); // read later
         }
@@ -193,7 +200,7 @@ void GedcomImport::ResolvePendingLinks() {
                 continue;
             }
             if (link.role == LinkRole::Child) {
-                AddChildLink(link.mrin, *rin);
+                AddChilLink(link.mrin, *rin);
             } else if (db::RecordSet* row = FamRowOf(link.mrin, "Error in AddFam \r\n")) {
                 row->SetField(link.role == LinkRole::Husb ? "Husb" : "Wife", *rin);
             }

@@ -117,8 +117,10 @@ private:
     void AddChil(const GedcomLine& line);
     void AddFamc(const GedcomLine& line);
     void UpdateDiv(const GedcomLine& line);
-    // Adds the link of child rin to family mrin unless this import made it already.
-    void AddChildLink(std::int32_t mrin, std::int32_t rin);
+    // Adds the link of child rin to family mrin unless this import made it already (false).
+    bool AddChildLink(std::int32_t mrin, std::int32_t rin);
+    // The same for a CHIL line, whose repetition is reported.
+    void AddChilLink(std::int32_t mrin, std::int32_t rin);
     // The links to records that came later in the file, made once every record is read.
     void ResolvePendingLinks();
 

@@ -75,6 +75,11 @@ TEST(Families, LinksInAnyOrder) {
     EXPECT_EQ(f.Fam(2, "Wife"), "0");
     EXPECT_EQ(f.Count("FamTbl"), 2); // @VOID@ makes no family, nor does a FAMC to a missing one
     EXPECT_EQ(f.Children(), (Links{{1, 3}, {1, 4}}));
+    // The repeated CHIL line is reported; the link given by CHIL and FAMC both is no fault.
+    ASSERT_FALSE(f.lastReport.Warnings().empty());
+    EXPECT_EQ(f.lastReport.Warnings()[0].kind, "child links given twice, stored once");
+    EXPECT_EQ(f.lastReport.Warnings()[0].count, 1);
+    EXPECT_EQ(f.lastReport.Warnings()[0].examples[0], "individual 3 in family 1");
     // The order of I1's FAMS lines, although the families came first.
     EXPECT_EQ(f.Fam(2, "MarrNo"), "1");
     EXPECT_EQ(f.Fam(1, "MarrNo"), "2");
