@@ -96,7 +96,8 @@ private:
     // Dispatcher.
     void ProcessLine(std::string_view text);
     void StartRecord(const GedcomLine& line);
-    void DispatchLevel1(const GedcomLine& line);
+    // False for a level-1 line of a kind the tree does not keep.
+    bool DispatchLevel1(const GedcomLine& line);
     void DispatchLevel2(const GedcomLine& line);
     void ServiceUi(std::int64_t bytesRead, std::int64_t length);
 
@@ -162,9 +163,6 @@ private:
     void FlushFamily();
     void RememberFamRow(std::int32_t mrin);
     void DiscardPending();
-
-    // What the file holds that the tree does not keep, counted by kind.
-    void CountNotKept(const GedcomLine& line);
 
     // Run lifecycle and the failure policy.
     void BeginImport();

@@ -38,6 +38,14 @@ void ImportReport::NotKept(const std::string& kind, std::int64_t count) {
     notKept_[kind] += count;
 }
 
+void ImportReport::NotKeptLine(std::string_view tag) {
+    auto it = notKeptTags_.find(tag);
+    if (it == notKeptTags_.end()) {
+        it = notKeptTags_.emplace(std::string(tag), 0).first;
+    }
+    ++it->second;
+}
+
 std::vector<std::string> ImportReport::Lines() const {
     std::vector<std::string> lines;
     lines.push_back("Added: " + Counted(individuals, "individual", "individuals") + ", " +
@@ -58,11 +66,15 @@ std::vector<std::string> ImportReport::Lines() const {
         }
         lines.push_back(line + ".");
     }
-    if (!notKept_.empty()) {
+    std::vector<std::pair<std::string, std::int64_t>> kinds(notKept_.begin(), notKept_.end());
+    for (const auto& [tag, count] : notKeptTags_) {
+        kinds.emplace_back(tag + " lines", count);
+    }
+    if (!kinds.empty()) {
         // The largest first: what the tree misses most.
-        std::vector<std::pair<std::string, std::int64_t>> kinds(notKept_.begin(), notKept_.end());
-        std::stable_sort(kinds.begin(), kinds.end(),
-                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
         std::string line = "Not kept: ";
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             line += (i == 0 ? "" : ", ") + Count(kinds[i].second) + " " + kinds[i].first;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rw::gedcom {
@@ -23,6 +24,8 @@ public:
     void Warn(const std::string& kind, const std::string& example);
     // A line or record of a kind the tree does not keep ("source citations").
     void NotKept(const std::string& kind, std::int64_t count = 1);
+    // A level-1 line of a fact the tree does not keep, counted by its tag ("RESI lines").
+    void NotKeptLine(std::string_view tag);
 
     struct Warning {
         std::string kind;
@@ -30,7 +33,6 @@ public:
         std::vector<std::string> examples;
     };
     const std::vector<Warning>& Warnings() const { return warnings_; }
-    const std::map<std::string, std::int64_t>& NotKeptKinds() const { return notKept_; }
 
     // The report as lines of text, the same for the CLI and the statistics window.
     std::vector<std::string> Lines() const;
@@ -38,6 +40,7 @@ public:
 private:
     std::vector<Warning> warnings_;
     std::map<std::string, std::int64_t> notKept_;
+    std::map<std::string, std::int64_t, std::less<>> notKeptTags_; // found without a copy
 };
 
 inline constexpr std::size_t kWarningExamples = 3;

@@ -179,27 +179,17 @@ void GedcomImport::ProcessLine(std::string_view text) {
         return;
     }
     if (line.level == 1) {
-        DispatchLevel1(line);
+        if (!DispatchLevel1(line)) {
+            report_.NotKeptLine(line.tag);
+        }
     } else if (line.level == 2) {
         DispatchLevel2(line);
     }
-    CountNotKept(line);
-}
-
-void GedcomImport::CountNotKept(const GedcomLine& line) {
-    // Sources and media at any depth of a person's or family's record; other facts by the tag
-    // of their level-1 line (their DATE and PLAC lines belong to them).
+    // Sources and media, at any depth of a person's or family's record.
     if (line.tag == "SOUR") {
         report_.NotKept("source citations");
     } else if (line.tag == "OBJE") {
         report_.NotKept("media links");
-    } else if (line.level == 1 && state_.context == ImportState::Level1::Other) {
-        static constexpr std::string_view kKept[] = {"NAME", "TITL", "REFN", "SEX",  "OCCU", "HUSB",
-                                                     "WIFE", "CHIL", "FAMC", "FAMS", "DIV",  "CHAN",
-                                                     "RIN",  "_UID", "UID",  "CONT", "CONC"};
-        if (std::find(std::begin(kKept), std::end(kKept), line.tag) == std::end(kKept)) {
-            report_.NotKept(std::string(line.tag) + " lines");
-        }
     }
 }
 
@@ -244,7 +234,7 @@ void GedcomImport::StartRecord(const GedcomLine& line) {
     }
 }
 
-void GedcomImport::DispatchLevel1(const GedcomLine& line) {
+bool GedcomImport::DispatchLevel1(const GedcomLine& line) {
     using Level1 = ImportState::Level1;
     const std::string_view tag = line.tag;
     // Every level-1 line says what the level-2 lines below it belong to.
@@ -286,7 +276,13 @@ void GedcomImport::DispatchLevel1(const GedcomLine& line) {
         bapmSeen_ = true;
     } else if (tag == "CHR" && state_.lIndi) {
         chrSeen_ = true;
+    } else {
+        // The events kept have their context; record keeping and sources and media (counted
+        // on their own) are no facts the tree misses.
+        return state_.context != Level1::Other || tag == "CHAN" || tag == "RIN" || tag == "_UID" ||
+               tag == "UID" || tag == "SOUR" || tag == "OBJE";
     }
+    return true;
 }
 
 void GedcomImport::DispatchLevel2(const GedcomLine& line) {
