@@ -12,7 +12,7 @@
 namespace rw::gedcom {
 
 GedcomImport::GedcomImport(db::TreeDatabase& tree, Interaction ui, ImportSettings settings)
-    : tree_(tree), ui_(ui), settings_(settings) {}
+    : tree_(tree), ui_(ui), settings_(std::move(settings)) {}
 
 void GedcomImport::ShowHandlerError(const char* message, const std::exception& e) {
     ui_.prompter.Message(MessageIcon::None, ProgramName, std::string(message) + e.what());
