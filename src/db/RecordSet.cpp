@@ -73,6 +73,8 @@ void RecordSet::CheckOpen() const {
 void RecordSet::Detach() {
     StopRead();
     statements_.clear();
+    insert_ = Statement();
+    insertAt_ = Statement();
     writes_.clear();
     db_ = nullptr;
 }
@@ -379,6 +381,18 @@ void RecordSet::AddNew() {
     mode_ = Mode::Add;
     buffer_.assign(fields_.size(), Value());
     dirty_ = 0;
+    addAt_ = 0;
+}
+
+void RecordSet::AddNewAt(Bookmark rowid) {
+    AddNew();
+    addAt_ = rowid;
+}
+
+Bookmark RecordSet::HighestBookmark() const {
+    CheckOpen();
+    Statement st(db_->Handle(), "SELECT max(rowid) FROM " + Quote(table_));
+    return st.Step() ? st.ColumnInt(0) : 0;
 }
 
 void RecordSet::Edit() {
@@ -398,16 +412,21 @@ void RecordSet::CancelUpdate() {
     mode_ = Mode::None;
 }
 
-Value RecordSet::CheckedValue(const FieldDef& f, const Value& v) const {
+Value RecordSet::CheckedValue(const FieldDef& f, Value v) const {
     if (v.IsNull()) {
         return v;
     }
     switch (f.type) {
     case FieldType::Text:
     case FieldType::Memo: {
-        std::string s = v.AsText();
+        if (!v.IsText()) {
+            v = Value(v.AsText());
+        }
+        const std::string& s = *v.TextPtr();
         const int size = f.size > 0 ? f.size : kDefaultTextLength;
-        if (f.type == FieldType::Text && text::CharCount(s) > static_cast<std::size_t>(size)) {
+        // Only a text longer in bytes than the limit can be longer in characters.
+        if (f.type == FieldType::Text && s.size() > static_cast<std::size_t>(size) &&
+            text::CharCount(s) > static_cast<std::size_t>(size)) {
             throw StoreError(kErrFieldTooSmall,
                              "The field '" + table_ + "." + f.name +
                                  "' is too small to accept the amount of data you attempted "
@@ -415,7 +434,7 @@ Value RecordSet::CheckedValue(const FieldDef& f, const Value& v) const {
                                  std::to_string(text::CharCount(s)) + " characters; it holds " +
                                  std::to_string(size) + ").");
         }
-        return Value(std::move(s));
+        return v;
     }
     case FieldType::Long:
     case FieldType::Integer:
@@ -448,7 +467,7 @@ Value RecordSet::CheckedValue(const FieldDef& f, const Value& v) const {
     return Value(n);
 }
 
-void RecordSet::SetField(std::string_view name, const Value& v) {
+void RecordSet::SetField(std::string_view name, Value v) {
     CheckOpen();
     if (mode_ == Mode::None) {
         throw StoreError(kErrNoEditMode, "Update or CancelUpdate without AddNew or Edit.");
@@ -458,8 +477,20 @@ void RecordSet::SetField(std::string_view name, const Value& v) {
         throw StoreError(kErrItemNotFound, "Item not found in this collection: field '" +
                                                std::string(name) + "' of " + table_ + ".");
     }
-    const auto idx = static_cast<std::size_t>(i);
-    buffer_[idx] = CheckedValue(fields_[idx], v);
+    SetField(i, std::move(v));
+}
+
+void RecordSet::SetField(int field, Value v) {
+    CheckOpen();
+    if (mode_ == Mode::None) {
+        throw StoreError(kErrNoEditMode, "Update or CancelUpdate without AddNew or Edit.");
+    }
+    if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) {
+        throw StoreError(kErrItemNotFound, "Item not found in this collection: field " +
+                                               std::to_string(field) + " of " + table_ + ".");
+    }
+    const auto idx = static_cast<std::size_t>(field);
+    buffer_[idx] = CheckedValue(fields_[idx], std::move(v));
     dirty_ |= std::uint64_t{1} << idx;
 }
 
@@ -470,27 +501,35 @@ void RecordSet::Update() {
     }
     sqlite3* db = db_->Handle();
     if (mode_ == Mode::Add) {
-        // One cached INSERT of every field; key 0 of the write statements.
-        auto it = writes_.find(0);
-        if (it == writes_.end()) {
+        // One cached INSERT of every field, and one more that names the rowid too.
+        const bool at = addAt_ != 0;
+        Statement& st = at ? insertAt_ : insert_;
+        if (st.Get() == nullptr) {
             std::string sql = "INSERT INTO " + Quote(table_) + " (";
             std::string values;
             for (std::size_t i = 0; i < fields_.size(); ++i) {
                 sql += (i ? ", " : "") + Quote(fields_[i].name);
                 values += (i ? ", ?" : "?") + std::to_string(i + 1);
             }
-            it = writes_.emplace(0, Statement(db, sql + ") VALUES (" + values + ")")).first;
+            if (at) {
+                sql += ", rowid";
+                values += ", ?" + std::to_string(fields_.size() + 1);
+            }
+            st = Statement(db, sql + ") VALUES (" + values + ")");
         }
-        Statement& st = it->second;
         st.Restart();
         for (std::size_t i = 0; i < fields_.size(); ++i) {
             st.Bind(static_cast<int>(i + 1), buffer_[i]);
+        }
+        if (at) {
+            st.Bind(static_cast<int>(fields_.size() + 1), Value(addAt_));
         }
         db_->NoteChange();
         st.Step();
         st.Restart();
         lastModified_ = sqlite3_last_insert_rowid(db);
         mode_ = Mode::None;
+        addAt_ = 0;
         return;
     }
     if (dirty_ != 0) {

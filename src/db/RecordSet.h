@@ -52,6 +52,11 @@ public:
     std::int64_t RecordCount();
 
     void AddNew();
+    // Starts a new record that Update writes as row number rowid, which no row may hold yet:
+    // a row written later than it was numbered keeps the place it was numbered at.
+    void AddNewAt(Bookmark rowid);
+    // The highest row number in the table, 0 when it is empty.
+    Bookmark HighestBookmark() const;
     void Edit();
     // Writes the record being added or edited. After an added record the current record is
     // unchanged; MoveToLastModified reaches the new one.
@@ -74,7 +79,9 @@ public:
     bool YesNo(std::string_view name) const { return FieldRef(name).AsBool(); }
     bool IsNull(std::string_view name) const { return FieldRef(name).IsNull(); }
     // Writes a field of the record being added or edited, checking its type and limits.
-    void SetField(std::string_view name, const Value& v);
+    void SetField(std::string_view name, Value v);
+    // The same by the field's position in Fields(), for callers that look the name up once.
+    void SetField(int field, Value v);
 
     // Memo fields: length in characters, and a piece of it.
     std::size_t MemoLength(std::string_view name) const;
@@ -112,7 +119,7 @@ private:
     void ReadRow(Statement& stmt);
     bool ContinueRead(int direction);
     void MoveFrom(int direction);
-    Value CheckedValue(const FieldDef& f, const Value& v) const;
+    Value CheckedValue(const FieldDef& f, Value v) const;
     const Value& CurrentValue(int field) const;
 
     Database* db_;
@@ -131,6 +138,7 @@ private:
     Mode mode_ = Mode::None;
     std::vector<Value> buffer_;
     std::uint64_t dirty_ = 0;
+    Bookmark addAt_ = 0; // the row number AddNewAt gave the record being added
     std::int64_t lastModified_ = 0;
 
     // The running read: a statement that walks on in index order from the current record,
@@ -153,7 +161,9 @@ private:
     mutable std::size_t recentNext_ = 0;
 
     std::unordered_map<std::uint64_t, Statement> statements_;
-    std::unordered_map<std::uint64_t, Statement> writes_;
+    Statement insert_;                                    // INSERT of every field
+    Statement insertAt_;                                  // the same with the rowid given
+    std::unordered_map<std::uint64_t, Statement> writes_; // UPDATEs by the set of fields changed
 };
 
 } // namespace rw::db

@@ -1,6 +1,7 @@
 // Family records and child links: a family row is made the first time its cross-reference is
 // met, at a FAMS line of an individual or at the family's own level-0 line; the family record
-// then fills it. The current family's row is written once, when its record ends. A spouse or
+// then fills it. Each row is written once: the current family's when its record ends, a family
+// that only FAMS lines named so far when its record comes or the file ends. A spouse or
 // child whose record comes later, and a child's FAMC line, are linked once every record is read.
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
@@ -25,11 +26,25 @@ void SetNewFamilyFields(db::RecordSet& fam, std::int32_t mrin, std::int32_t marr
 
 } // namespace
 
-void GedcomImport::RememberFamRow(std::int32_t mrin) {
-    const db::Bookmark rowid = tree_.FamTbl->LastModified();
-    if (rowid <= std::numeric_limits<std::int32_t>::max()) {
-        famRowids_.Enter(mrin, static_cast<std::int32_t>(rowid));
+GedcomImport::NewFamily* GedcomImport::NewFamilyOf(std::int32_t mrin) {
+    if (mrin <= startMRIN_) {
+        return nullptr;
     }
+    const auto index = static_cast<std::size_t>(std::int64_t{mrin} - startMRIN_ - 1);
+    return index < newFamilies_.size() ? &newFamilies_[index] : nullptr;
+}
+
+std::int64_t GedcomImport::NewFamilyRowid(std::int32_t mrin) const {
+    return famRowBase_ + (std::int64_t{mrin} - startMRIN_);
+}
+
+void GedcomImport::OpenNewFamilyRow(std::int32_t mrin, NewFamily& family) {
+    family.written = true;
+    db::RecordSet& fam = *tree_.FamTbl;
+    fam.AddNewAt(NewFamilyRowid(mrin));
+    SetNewFamilyFields(fam, mrin, family.marrNo);
+    famPending_ = FamPending::New;
+    pendingMrin_ = mrin;
 }
 
 db::RecordSet* GedcomImport::FamRowOf(std::int32_t mrin, const char* message) {
@@ -38,10 +53,13 @@ db::RecordSet* GedcomImport::FamRowOf(std::int32_t mrin, const char* message) {
     }
     FlushFamily();
     db::RecordSet& fam = *tree_.FamTbl;
-    // A family of this import is found by where its row was written; its MRIN is higher than
-    // any the tree held before, so no other row can carry it.
-    if (const std::optional<std::int32_t> rowid = famRowids_.Find(mrin)) {
-        fam.GotoBookmark(*rowid);
+    famMessage_ = message;
+    if (NewFamily* family = NewFamilyOf(mrin)) {
+        if (!family->written) {
+            OpenNewFamilyRow(mrin, *family);
+            return &fam;
+        }
+        fam.GotoBookmark(NewFamilyRowid(mrin));
     } else {
         fam.Seek("=", {mrin});
         if (fam.NoMatch()) {
@@ -51,7 +69,6 @@ db::RecordSet* GedcomImport::FamRowOf(std::int32_t mrin, const char* message) {
     fam.Edit();
     famPending_ = FamPending::Edited;
     pendingMrin_ = mrin;
-    famMessage_ = message;
     return &fam;
 }
 
@@ -60,11 +77,22 @@ void GedcomImport::FlushFamily() {
         return;
     }
     Trap(famMessage_, [&] {
-        const bool added = famPending_ == FamPending::New;
         famPending_ = FamPending::None;
         tree_.FamTbl->Update();
-        if (added) {
-            RememberFamRow(pendingMrin_);
+    });
+}
+
+void GedcomImport::FlushNewFamilies() {
+    FlushFamily();
+    Trap("Error in AddFam \r\n", [&] {
+        for (std::size_t i = 0; i < newFamilies_.size(); ++i) {
+            if (!newFamilies_[i].written) {
+                OpenNewFamilyRow(
+                    static_cast<std::int32_t>(startMRIN_ + 1 + static_cast<std::int64_t>(i)),
+                    newFamilies_[i]);
+                famPending_ = FamPending::None;
+                tree_.FamTbl->Update();
+            }
         }
     });
 }
@@ -79,11 +107,12 @@ std::int32_t GedcomImport::AddFam(const GedcomLine& line, FamLine from) {
                 mrin = *known;
                 // A family read before its spouses takes the order of the first FAMS line
                 // that names it.
-                const auto index = static_cast<std::size_t>(mrin - startMRIN_ - 1);
-                if (from == FamLine::Fams && mrin > startMRIN_ && index < marrNoFromFams_.size() &&
-                    !marrNoFromFams_[index]) {
-                    marrNoFromFams_[index] = true;
-                    if (db::RecordSet* row = FamRowOf(mrin, "Error in AddFam \r\n")) {
+                NewFamily* family = NewFamilyOf(mrin);
+                if (from == FamLine::Fams && family != nullptr && !family->marrNoFromFams) {
+                    family->marrNoFromFams = true;
+                    if (!family->written) {
+                        family->marrNo = state_.MarriageNo;
+                    } else if (db::RecordSet* row = FamRowOf(mrin, "Error in AddFam \r\n")) {
                         row->SetField("MarrNo", state_.MarriageNo);
                     }
                 }
@@ -98,17 +127,12 @@ std::int32_t GedcomImport::AddFam(const GedcomLine& line, FamLine from) {
         FlushFamily();
         ++state_.MRIN;
         mrin = state_.MRIN;
-        marrNoFromFams_.push_back(from == FamLine::Fams);
-        db::RecordSet& fam = *tree_.FamTbl;
-        fam.AddNew();
-        SetNewFamilyFields(fam, mrin, state_.MarriageNo);
+        // A family first named by a FAMS line is written when its record ends, or when the
+        // file ends without its record: one row, written once.
+        newFamilies_.push_back({state_.MarriageNo, from == FamLine::Fams, false});
         if (from == FamLine::Record) {
-            famPending_ = FamPending::New; // its own record fills it; written when it ends
-            pendingMrin_ = mrin;
+            OpenNewFamilyRow(mrin, newFamilies_.back()); // its own record fills it
             famMessage_ = "Error in AddFam \r\n";
-        } else {
-            fam.Update();
-            RememberFamRow(mrin);
         }
         if (key) {
             EnterFam(*key, mrin);

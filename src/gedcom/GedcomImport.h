@@ -11,6 +11,7 @@
 #include "gedcom/Xref.h"
 #include "gedcom/XrefCache.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -156,12 +157,13 @@ private:
     // been written at once.
     bool HasIndiRow() const;
     void SetIndi(IndiField field, std::string_view value);
+    void FindIndiColumns();
     db::RecordSet* FamRow(const char* message) { return FamRowOf(state_.CurrFam, message); }
     db::RecordSet* FamRowOf(std::int32_t mrin, const char* message);
     void FlushIndividual();
     void FlushNotes();
     void FlushFamily();
-    void RememberFamRow(std::int32_t mrin);
+    void FlushNewFamilies();
     void DiscardPending();
 
     // Run lifecycle and the failure policy.
@@ -190,12 +192,12 @@ private:
     // at most, room for two million individuals numbered in sequence), the rest in the tables.
     XrefCache indiCache_{21};
     XrefCache famCache_{20};
-    // Where the family rows of this import were written, by MRIN (8 MB at most).
-    XrefCache famRowids_{20};
 
     bool indiPending_ = false;
     std::int32_t pendingRin_ = 0;
     std::uint32_t indiFieldsSet_ = 0; // the fields a handler has set since AddIndi
+    // Where each IndiField is in the individuals table's fields, looked up once per import.
+    std::array<int, kIndiFieldCount> indiColumns_{};
 
     enum class FamPending { None, New, Edited };
     FamPending famPending_ = FamPending::None;
@@ -225,10 +227,21 @@ private:
     };
     std::vector<PendingFamc> pendingFamc_;
     LinkSet childLinks_; // every (family, child) link this import made
-    // Per family of this import (by MRIN − the start MRIN − 1): its MarrNo was given by a FAMS
-    // line. A family first met at its own record takes the MarrNo of the first FAMS line that
-    // names it, as if that individual had come first.
-    std::vector<bool> marrNoFromFams_;
+    // The families of this import, by MRIN − the start MRIN − 1. A family first met at its
+    // own record takes the MarrNo of the first FAMS line that names it, as if that individual
+    // had come first. Family n of the import is row n after the highest row the table held,
+    // whenever it is written: the rows come out numbered as if each were written when its
+    // family was first named.
+    struct NewFamily {
+        std::int32_t marrNo = 0;     // its MarrNo while the row is not written
+        bool marrNoFromFams = false; // a FAMS line gave its MarrNo
+        bool written = false;        // its row is in the table, or open as the current family
+    };
+    NewFamily* NewFamilyOf(std::int32_t mrin);
+    std::int64_t NewFamilyRowid(std::int32_t mrin) const;
+    void OpenNewFamilyRow(std::int32_t mrin, NewFamily& family);
+    std::vector<NewFamily> newFamilies_;
+    std::int64_t famRowBase_ = 0;
 
     std::int32_t notesMaxRin_ = 0; // the highest RIN of the notes table when the import began
     bool notesLoaded_ = false;

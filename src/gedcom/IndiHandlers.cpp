@@ -37,9 +37,21 @@ bool GedcomImport::HasIndiRow() const {
     return indiPending_ && state_.CurrRIN == pendingRin_;
 }
 
+void GedcomImport::FindIndiColumns() {
+    for (std::size_t i = 0; i < std::size(kIndiDefaults); ++i) {
+        indiColumns_[i] = tree_.IndiTbl->FieldIndex(kIndiDefaults[i].field);
+        if (indiColumns_[i] < 0) {
+            const std::string name = kIndiDefaults[i].field;
+            throw db::StoreError(db::kErrItemNotFound,
+                                 "Item not found in this collection: field '" + name +
+                                     "' of IndiTbl.");
+        }
+    }
+}
+
 void GedcomImport::SetIndi(IndiField field, std::string_view value) {
     const auto i = static_cast<std::size_t>(field);
-    tree_.IndiTbl->SetField(kIndiDefaults[i].field, value);
+    tree_.IndiTbl->SetField(indiColumns_[i], value);
     indiFieldsSet_ |= 1U << i;
 }
 
@@ -62,7 +74,7 @@ void GedcomImport::FlushIndividual() {
         }
         for (std::size_t i = 0; i < std::size(kIndiDefaults); ++i) {
             if ((indiFieldsSet_ & (1U << i)) == 0) {
-                indi.SetField(kIndiDefaults[i].field, kIndiDefaults[i].value);
+                indi.SetField(indiColumns_[i], kIndiDefaults[i].value);
             }
         }
         indi.Update();

@@ -75,6 +75,7 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
         FlushIndividual();
         EndNoteRecord();
         ResolvePendingLinks();
+        FlushNewFamilies();
         ResolveNotePointers();
         EmptyXrefTables();
         // The statistics row goes into the same transaction: the import changes everything or
@@ -112,6 +113,8 @@ void GedcomImport::BeginImport() {
     state_.MRIN = GetLastFam();
     startRIN_ = state_.RIN;
     startMRIN_ = state_.MRIN;
+    famRowBase_ = tree_.FamTbl->HighestBookmark();
+    FindIndiColumns();
     tree_.IndiXRef->SelectIndex("IndiXref");
     tree_.FamXRef->SelectIndex("FamXref");
     tree_.FamTbl->SelectIndex("MRIN");
@@ -126,7 +129,6 @@ void GedcomImport::RollbackImport() {
     DiscardPending();
     indiCache_.Clear();
     famCache_.Clear();
-    famRowids_.Clear();
     if (!begun_) {
         return;
     }

@@ -123,7 +123,6 @@ void GedcomImport::EnterFam(std::int32_t key, std::int32_t mrin) {
 void GedcomImport::EmptyXrefTables() {
     indiCache_.Clear();
     famCache_.Clear();
-    famRowids_.Clear();
     tree_.Db().Execute("DELETE FROM \"" + tree_.FamXRef->TableName() + "\"");
     tree_.Db().Execute("DELETE FROM \"" + tree_.IndiXRef->TableName() + "\"");
 }
@@ -145,7 +144,7 @@ void GedcomImport::DiscardPending() {
     pendingLinks_.clear();
     pendingFamc_.clear();
     childLinks_.Clear();
-    marrNoFromFams_.clear();
+    newFamilies_.clear();
     noteRecords_.clear();
     inNoteRecord_ = false;
     noteRecordText_.clear();

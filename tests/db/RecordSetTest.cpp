@@ -113,6 +113,28 @@ TEST_F(RecordSetTest, MultiFieldSeekWalksMarriagesInOrderWhateverTheStoringOrder
     EXPECT_THROW(f.Seek("=", {5, 1, 9}), StoreError);
 }
 
+// A row written later than it was numbered (a family named before its record is read) takes
+// the place of its number among equal keys, not the place of its writing.
+TEST_F(RecordSetTest, RowsAddedAtAGivenNumberKeepThatPlaceAmongEqualKeys) {
+    RecordSet& f = *tree.FamTbl;
+    EXPECT_EQ(f.HighestBookmark(), 0);
+    for (const auto& [rowid, mrin] : {std::pair{3, 30}, std::pair{2, 20}}) {
+        f.AddNewAt(rowid);
+        f.SetField("MRIN", mrin);
+        f.SetField("Husb", 5);
+        f.SetField("MarrNo", 1);
+        f.Update();
+        EXPECT_EQ(f.LastModified(), rowid);
+    }
+    AddFam(40, 5, 1); // an ordinary addition goes after the highest number
+    EXPECT_EQ(f.HighestBookmark(), 4);
+    f.SetIndex("HRIN");
+    EXPECT_EQ(WalkFrom(f, "MRIN"), (std::vector<std::string>{"20", "30", "40"}));
+    f.AddNewAt(2);
+    f.SetField("MRIN", 50);
+    EXPECT_THROW(f.Update(), StoreError); // the number is taken
+}
+
 TEST_F(RecordSetTest, MovesSetEndAndBeginningFlags) {
     RecordSet& t = *tree.IndiTbl;
     t.SetIndex("RIN");

@@ -86,10 +86,13 @@ TEST(AtomicImport, HandlerErrorShowsItsMessageAndRollsBack) {
          "CREATE TRIGGER t BEFORE INSERT ON FamTbl BEGIN "
          "SELECT RAISE(ABORT, 'no families'); END",
          "1 FAMS @F7@\n", "Error in AddFam \r\n", "no families"},
+        // A family written at the end of its record is edited when a later spouse's FAMS line
+        // gives its marriage number.
         {"family edit refused",
          "CREATE TRIGGER t BEFORE UPDATE ON FamTbl BEGIN "
          "SELECT RAISE(ABORT, 'no edits'); END",
-         "1 FAMS @F7@\n0 @F7@ FAM\n1 HUSB @I1@\n", "Error in UpdateHusb ", "no edits"},
+         "0 @F7@ FAM\n1 HUSB @I1@\n0 @I3@ INDI\n1 FAMS @F7@\n", "Error in AddFam \r\n",
+         "no edits"},
         {"child link refused",
          "CREATE TRIGGER t BEFORE INSERT ON ChildTbl BEGIN "
          "SELECT RAISE(ABORT, 'no children'); END",
