@@ -117,7 +117,7 @@ int Options(const std::string& database, const std::vector<std::string>& setting
         return kExitDone;
     }
     HtmlOptions o = InitialHtmlOptions();
-    LoadOptions(row, o);
+    LoadOptions(row, o, TextsLoaded::All); // every text as the row holds it, cleared ones too
     for (const std::string& setting : settings) {
         const auto eq = setting.find('=');
         std::string error;
@@ -134,7 +134,7 @@ int Options(const std::string& database, const std::vector<std::string>& setting
         return kExitFailed;
     }
     try {
-        SaveOptions(o, row);
+        SaveOptions(o, row, TextsLoaded::All);
     } catch (const db::StoreError& e) {
         prompter.Message(MessageIcon::Critical, "HTML Output Options", db::FailureText(e));
         return kExitFailed;

@@ -22,7 +22,7 @@ using text::TrimBlanks;
 // "<A HREF='page#I<RIN>'>name</A>" for the current row of people.
 std::string Link(ReportRun& run, const db::RecordSet& p) {
     return "<A HREF='" + run.pages.WhichFile(static_cast<long>(p.Number("SeqNo"))) + "#I" +
-           p.Text("RIN") + "'>" + PageName(p) + "</A>";
+           std::to_string(p.Number("RIN")) + "'>" + PageName(p) + "</A>";
 }
 
 void FamRepIndiPrint(ReportRun& run, const db::RecordSet& indi, bool firstInFile) {
@@ -31,7 +31,7 @@ void FamRepIndiPrint(ReportRun& run, const db::RecordSet& indi, bool firstInFile
         w.WriteHTMLLine("<BR>");
         w.WriteHTMLLine("<HR>");
     }
-    w.WriteHTMLLine("<A NAME='I" + indi.Text("RIN") + "'></A>");
+    w.WriteHTMLLine("<A NAME='I" + std::to_string(indi.Number("RIN")) + "'></A>");
     w.WriteHTMLLine("<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
                     "' COLOR=" + HtmlColor(run.options.INColor) + ">" + PageName(indi) + "</FONT>");
     w.WriteHTMLLine("<P>");

@@ -22,6 +22,13 @@ constexpr std::size_t kFlushSize = 1 << 16;
 std::string PageNumber(long n) {
     return n > 9999 ? std::to_string(n) : ZeroPad(n, 4);
 }
+
+// An option value inside a quoted attribute (an address, an image name): whatever wrote the
+// stored row, a quote in it cannot end the attribute and add one of its own, and an ordinary
+// o'brien@example.com stays one address.
+std::string Attribute(std::string_view value) {
+    return text::EscapeHtml(value);
+}
 } // namespace
 
 LinkText SplitLinkText(std::string_view text) {
@@ -132,10 +139,10 @@ void PageWriter::HtmlHead() {
     if (o_.BkgndFile.empty()) {
         WriteHTMLLine("<BODY BGCOLOR=" + HtmlColor(o_.BGColor) + colours);
     } else {
-        WriteHTMLLine("<BODY BACKGROUND='" + o_.BkgndFile + "'" + colours);
+        WriteHTMLLine("<BODY BACKGROUND='" + Attribute(o_.BkgndFile) + "'" + colours);
     }
     if (o_.UseBanner) {
-        WriteHTMLLine("<CENTER><IMG SRC='" + o_.BannFile + "'></CENTER>");
+        WriteHTMLLine("<CENTER><IMG SRC='" + Attribute(o_.BannFile) + "'></CENTER>");
         WriteHTMLLine("<BR>");
     }
     if (o_.UseTitle) {
@@ -151,24 +158,24 @@ void PageWriter::HtmlFoot() {
     if (o_.UseURLOption) {
         WriteHTMLLine("<BR><BR>");
         if (o_.HomeImageSel) {
-            WriteHTMLLine("<CENTER><A HREF='" + std::string(TrimBlanks(o_.HomeURL)) + "'>" +
-                          "<IMG SRC='" + std::string(TrimBlanks(o_.HomeImage)) + " '>" +
+            WriteHTMLLine("<CENTER><A HREF='" + Attribute(TrimBlanks(o_.HomeURL)) + "'>" +
+                          "<IMG SRC='" + Attribute(TrimBlanks(o_.HomeImage)) + " '>" +
                           "</A></CENTER>");
         } else if (o_.HomeTextSel) {
             const LinkText t = SplitLinkText(o_.HomeText);
-            WriteHTMLLine("<CENTER>" + t.before + "<A HREF='" + o_.HomeURL + "'>" + t.link +
-                          "</A>" + t.after + "</CENTER>");
+            WriteHTMLLine("<CENTER>" + t.before + "<A HREF='" + Attribute(o_.HomeURL) + "'>" +
+                          t.link + "</A>" + t.after + "</CENTER>");
         }
     }
     if (o_.UseEMailOption) {
         if (o_.EMailImageSel) {
-            WriteHTMLLine("<CENTER><A HREF='mailto:" + std::string(TrimBlanks(o_.EMailAddress)) +
-                          "'>" + "<IMG SRC='" + std::string(TrimBlanks(o_.EMailImage)) + " '>" +
+            WriteHTMLLine("<CENTER><A HREF='mailto:" + Attribute(TrimBlanks(o_.EMailAddress)) +
+                          "'>" + "<IMG SRC='" + Attribute(TrimBlanks(o_.EMailImage)) + " '>" +
                           "</A></CENTER>");
         } else if (o_.EMailTextSel) {
             const LinkText t = SplitLinkText(o_.EMailText);
-            WriteHTMLLine("<CENTER>" + t.before + "<A HREF='mailto:" + o_.EMailAddress + "'>" +
-                          t.link + "</A>" + t.after + "</CENTER>");
+            WriteHTMLLine("<CENTER>" + t.before + "<A HREF='mailto:" + Attribute(o_.EMailAddress) +
+                          "'>" + t.link + "</A>" + t.after + "</CENTER>");
         }
     }
     WriteHTMLLine("<HR><BR>");

@@ -36,7 +36,7 @@ bool SurnameListPage(ReportRun& run) {
             buffer.clear();
             width = 0;
         }
-        buffer += "<A HREF='" + w.IndexPage() + "#I" + indi.Text("RIN") + "'>" +
+        buffer += "<A HREF='" + w.IndexPage() + "#I" + std::to_string(indi.Number("RIN")) + "'>" +
                   text::EscapeHtml(surname) + "</A>  ";
         width += length + 2;
         do {
@@ -71,7 +71,7 @@ bool NameIndexPage(ReportRun& run) {
             }
             dates = "  ( " + birth + " - " + PageText(indi, "DeatDate") + " )";
         }
-        const std::string rin = indi.Text("RIN");
+        const std::string rin = std::to_string(indi.Number("RIN"));
         w.WriteHTMLLine("<A NAME='I" + rin + "'></A><A HREF='" +
                         w.WhichFile(static_cast<long>(indi.Number("SeqNo"))) + "#I" + rin + "'>" +
                         text::EscapeHtml(IndexedName(indi)) + "</A>" + dates + "<BR>");

@@ -5,6 +5,7 @@
 #include "text/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace rw {
@@ -45,6 +46,25 @@ private:
     bool failed_ = false;
 };
 
+// True when a home-page address is one a page may link to: http:, https: or an address without
+// a scheme (relative to the site). A javascript:, data:, vbscript: or any other scheme could run
+// script for a visitor, and the options come with the tree file, which may be someone else's.
+// Blanks and control characters are left out first, as browsers leave them out of a scheme.
+bool SafeHomeAddress(std::string_view address) {
+    std::string kept;
+    for (const char ch : address) {
+        if (static_cast<unsigned char>(ch) > ' ') {
+            kept += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+    }
+    const std::size_t colon = kept.find(':');
+    if (colon == std::string::npos || kept.find_first_of("/?#") < colon) {
+        return true; // no scheme: a relative address
+    }
+    const std::string_view scheme = std::string_view(kept).substr(0, colon);
+    return scheme == "http" || scheme == "https";
+}
+
 } // namespace
 
 bool OptionsValid(const HtmlOptions& o, Prompter& prompter) {
@@ -61,6 +81,8 @@ bool OptionsValid(const HtmlOptions& o, Prompter& prompter) {
     if (o.UseURLOption) {
         if (o.HomeURL.empty()) {
             c.Fail("URL", "Missing URL");
+        } else if (!SafeHomeAddress(o.HomeURL)) {
+            c.Fail("Home Page URL", "the address must start with http:// or https://");
         } else if (o.HomeImageSel) {
             c.Image(o.HomeImage, "Home Image File", "Home Image File");
         }

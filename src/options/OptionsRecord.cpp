@@ -7,6 +7,7 @@
 #include "options/StoredOptions.h"
 
 #include <variant>
+#include <vector>
 
 namespace rw {
 
@@ -42,14 +43,15 @@ void WriteDefaultOptions(db::RecordSet& row) {
     row.MoveToLastModified();
 }
 
-void LoadOptions(const db::RecordSet& row, HtmlOptions& o) {
+void LoadOptions(const db::RecordSet& row, HtmlOptions& o, TextsLoaded texts) {
     for (const StoredOption& option : StoredOptions()) {
         std::visit(
             [&](auto member) {
                 auto& value = o.*member;
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    if (option.loadedWhen == nullptr || row.Number(option.loadedWhen) == 1) {
+                    if (texts == TextsLoaded::All || option.loadedWhen == nullptr ||
+                        row.Number(option.loadedWhen) == 1) {
                         value = row.Text(option.name);
                     }
                 } else if constexpr (std::is_same_v<T, bool>) {
@@ -64,13 +66,28 @@ void LoadOptions(const db::RecordSet& row, HtmlOptions& o) {
     o.StoredBGColor = o.BGColor;
 }
 
-void SaveOptions(const HtmlOptions& o, db::RecordSet& row) {
-    row.Edit();
+void SaveOptions(const HtmlOptions& o, db::RecordSet& row, TextsLoaded texts) {
+    // Which texts were loaded, by the flags the row holds before this save changes them. A
+    // text that was not loaded was not shown, so its empty live text says nothing of it.
+    std::vector<bool> loaded;
     for (const StoredOption& option : StoredOptions()) {
+        loaded.push_back(texts == TextsLoaded::All || option.loadedWhen == nullptr ||
+                         row.Number(option.loadedWhen) == 1);
+    }
+    row.Edit();
+    const auto& options = StoredOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const StoredOption& option = options[i];
         db::Value value = FieldValue(o, option);
-        if (option.kind != StoredKind::Text || !value.AsText().empty()) {
-            row.SetField(option.name, value);
+        if (option.kind == StoredKind::Text && value.AsText().empty()) {
+            if (!loaded[i]) {
+                continue;
+            }
+            // A text the user cleared is stored as no value, as in a new tree: an address the
+            // user removed must not stay in a tree that is shared.
+            value = db::Value::Null();
         }
+        row.SetField(option.name, std::move(value));
     }
     row.Update();
 }

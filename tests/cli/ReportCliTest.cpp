@@ -72,6 +72,20 @@ TEST_F(ReportCli, OptionsShowAndSetWithTheApplyRules) {
     EXPECT_NE(r.err.find("Banner Image File: Missing File Name"), std::string::npos);
     EXPECT_NE(Cli("options " + Db()).out.find("BGColor=255\n"), std::string::npos);
 
+    // An address set while its option is off, then cleared: cleared in the tree.
+    ASSERT_EQ(Cli("options " + Db() + " \"EMailAddress=o'brien@example.com\"").status, 0);
+    EXPECT_NE(Cli("options " + Db()).out.find("EMailAddress=o'brien@example.com\n"),
+              std::string::npos);
+    ASSERT_EQ(Cli("options " + Db() + " EMailAddress=").status, 0);
+    EXPECT_NE(Cli("options " + Db()).out.find("EMailAddress=\n"), std::string::npos);
+    EXPECT_NE(Cli("options " + Db()).out.find("BannTitle=The Lee Family\n"), std::string::npos);
+
+    r = Cli("options " + Db() + " UseURLOption=1 HomeText='<Home>' 'HomeURL=javascript:alert(1)'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Home Page URL: the address must start with http:// or https://"),
+              std::string::npos)
+        << r.err;
+
     for (const char* bad : {"Bogus=1", "BTFont=9", "UseTitle"}) {
         EXPECT_EQ(Cli("options " + Db() + " " + std::string(bad)).status, 1) << bad;
     }

@@ -462,7 +462,7 @@ TEST_F(OptionsDialogTest, ApplyWithAnEmptyBannerFileSavesNothing) {
     EXPECT_EQ(live.FGColor, 0x123456); // the user's values stay in the dialog
 }
 
-TEST_F(OptionsDialogTest, ApplySavesAndAnEmptiedTextKeepsTheStoredOne) {
+TEST_F(OptionsDialogTest, ApplySavesAndAnEmptiedTextIsStoredEmpty) {
     Store("UseTitle", 1);
     Store("BannTitle", "Smith Family");
     Store("BGColor", 0x102030);
@@ -480,7 +480,7 @@ TEST_F(OptionsDialogTest, ApplySavesAndAnEmptiedTextKeepsTheStoredOne) {
     EXPECT_TRUE(prompter.messages.empty());
 
     db::RecordSet& row = StoredRow();
-    EXPECT_EQ(row.Text("BannTitle"), "Smith Family");
+    EXPECT_TRUE(row.IsNull("BannTitle")); // cleared by the user, so cleared in the tree
     EXPECT_EQ(row.Number("UseTitle"), 0);
     EXPECT_EQ(row.Number("LKColor"), 0x445566);
     EXPECT_EQ(row.Number("GNFont"), 2);

@@ -120,6 +120,19 @@ TEST_F(PageWriterTest, FooterLinksDateAndCredit) {
     expected.insert(expected.end(), credit.begin(), credit.end());
     EXPECT_EQ(Write([](PageWriter& w) { w.HtmlFoot(); }), expected);
 
+    // Values written inside attributes cannot end them, whatever wrote the stored row.
+    o.HomeURL = "https://example.org/?a=1&b=2' onmouseover='alert(2)";
+    o.EMailAddress = "o'brien@example.com";
+    o.EMailImage = "mail\".gif";
+    expected = {"<BR><BR>",
+                "<CENTER>Back to <A HREF='https://example.org/?a=1&amp;b=2&#39; "
+                "onmouseover=&#39;alert(2)'>Ann's page</A> now</CENTER>",
+                "<CENTER><A HREF='mailto:o&#39;brien@example.com'><IMG SRC='mail&quot;.gif "
+                "'></A></CENTER>",
+                "<HR><BR>"};
+    expected.insert(expected.end(), credit.begin(), credit.end());
+    EXPECT_EQ(Write([](PageWriter& w) { w.HtmlFoot(); }), expected);
+
     o.HomeTextSel = false; // neither choice: the footer still starts with its break
     o.UseEMailOption = false;
     expected = {"<BR><BR>", "<HR><BR>"};

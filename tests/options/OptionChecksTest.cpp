@@ -81,6 +81,43 @@ TEST(OptionsValid, ShowsEveryFailedCheckInOrder) {
              o.BkgndFile = image;
          },
          {}},
+        {"a home address with a scheme that runs script",
+         [](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeURL = "javascript:alert(1)' onmouseover='alert(2)";
+             o.HomeText = "<Home>";
+         },
+         {"Home Page URL: the address must start with http:// or https://"}},
+        {"blanks and letter case do not hide a scheme",
+         [](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeURL = " Java\tScript:alert(1)";
+             o.HomeText = "<Home>";
+         },
+         {"Home Page URL: the address must start with http:// or https://"}},
+        {"data: and other schemes are refused",
+         [](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeURL = "data:text/html,<script>alert(1)</script>";
+             o.HomeText = "<Home>";
+         },
+         {"Home Page URL: the address must start with http:// or https://"}},
+        {"http, https and relative addresses pass",
+         [](HtmlOptions& o) {
+             o.UseURLOption = true;
+             o.HomeURL = "HTTP://example.org/?a=1&b=2";
+             o.HomeText = "<Home>";
+             o.UseEMailOption = true;
+             o.EMailAddress = "o'brien@example.com";
+             o.EMailText = "<Write>";
+             for (const char* address : {"https://example.org/", "../index.html", "family/"}) {
+                 HtmlOptions other = o;
+                 other.HomeURL = address;
+                 test::ScriptedPrompter quiet;
+                 EXPECT_TRUE(OptionsValid(other, quiet)) << address;
+             }
+         },
+         {}},
         {"e-mail group",
          [](HtmlOptions& o) {
              o.UseEMailOption = true;

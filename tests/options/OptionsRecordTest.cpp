@@ -70,7 +70,7 @@ TEST_F(OptionsRecordTest, TextFieldsLoadOnlyWithTheirUseFlag) {
     EXPECT_EQ(live.BannTitle, "The Smith Family");
 }
 
-TEST_F(OptionsRecordTest, SaveWritesEveryChoiceButKeepsStoredTextsWhereTheLiveOneIsEmpty) {
+TEST_F(OptionsRecordTest, SaveWritesEveryChoiceAndAClearedTextAsNoValue) {
     HtmlOptions live;
     LoadOptions(*tree.Options, live);
     live.UseTitle = true;
@@ -81,7 +81,10 @@ TEST_F(OptionsRecordTest, SaveWritesEveryChoiceButKeepsStoredTextsWhereTheLiveOn
     live.HomeTextSel = false;
     SaveOptions(live, *tree.Options);
 
-    live.BannTitle.clear(); // emptied in the dialog: the stored title stays
+    live.UseEMailOption = true;
+    live.EMailAddress = "ann@example.org";
+    SaveOptions(live, *tree.Options);
+    live.EMailAddress.clear(); // emptied in the dialog: the stored address goes too
     live.InclNotes = true;
     SaveOptions(live, *tree.Options);
 
@@ -95,7 +98,9 @@ TEST_F(OptionsRecordTest, SaveWritesEveryChoiceButKeepsStoredTextsWhereTheLiveOn
     EXPECT_FALSE(again.HomeTextSel);
     EXPECT_EQ(again.GNFont, 3);
     EXPECT_EQ(HtmlColor(again.GNColor), "#00FF00");
-    EXPECT_TRUE(tree.Options->IsNull("EMailText")); // empty live texts write nothing
+    EXPECT_EQ(again.EMailAddress, "");
+    EXPECT_TRUE(tree.Options->IsNull("EMailAddress")); // as in a new tree
+    EXPECT_TRUE(tree.Options->IsNull("EMailText"));
 }
 
 TEST_F(OptionsRecordTest, UseImageWhitensAndRestoresTheStoredBackground) {
