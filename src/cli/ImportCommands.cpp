@@ -1,6 +1,7 @@
 // rootweave-cli's import commands: import GEDCOM files into a database, list its individuals.
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
+#include "cli/Interrupts.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
@@ -34,16 +35,28 @@ int Import(const ImportArgs& args) {
     if (!OpenTree(tree, args.database, prompter)) {
         return kExitFailed;
     }
+    InterruptPump pump;
     for (const std::string& file : args.files) {
+        if (pump.Signal() != 0) { // between two files: the ones imported stay
+            std::cerr << file << ": interrupted; not imported" << std::endl;
+            return pump.ExitStatus();
+        }
         StderrProgress progress;
-        NullPump pump;
         const auto start = std::chrono::steady_clock::now();
         gedcom::ImportSettings settings;
         settings.importAgain = args.again;
         settings.encodingName = args.encoding;
+        settings.confirmCancel = false;
         const gedcom::ImportResult r =
             gedcom::ImportGedcom(tree, file, {prompter, progress, pump}, settings);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (pump.Signal() != 0 && r.outcome != gedcom::ImportOutcome::Completed) {
+            std::cerr << file
+                      << ": interrupted; its import was rolled back, the database is as it was "
+                         "before it"
+                      << std::endl;
+            return pump.ExitStatus();
+        }
         if (r.outcome != gedcom::ImportOutcome::Completed) {
             std::cerr << file << ": not imported; the database is unchanged"
                       << (r.outcome == gedcom::ImportOutcome::Cancelled

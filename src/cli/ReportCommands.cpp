@@ -2,6 +2,7 @@
 // stored options).
 #include "cli/CliInteraction.h"
 #include "cli/Commands.h"
+#include "cli/Interrupts.h"
 #include "db/Individuals.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
@@ -87,9 +88,14 @@ int Generate(const GenerateArgs& a) {
             return kExitFailed;
         }
         StderrProgress progress;
-        NullPump pump;
+        InterruptPump pump;
         const html::ReportOutcome outcome = html::GenerateReport(
             tree, o, {prompter, progress, pump}, a.date ? *a.date : LongDateText());
+        if (pump.Signal() != 0 && !outcome.completed) {
+            std::cerr << "Generate HTML: interrupted; the pages and the database were not changed"
+                      << std::endl;
+            return pump.ExitStatus();
+        }
         if (!outcome.completed) {
             return kExitFailed;
         }

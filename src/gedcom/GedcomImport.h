@@ -43,6 +43,9 @@ struct ImportSettings {
     std::function<void(const ImportReport&)> beforeCommit;
     // Import a file whose content this tree holds already without asking first.
     bool importAgain = false;
+    // Ask "Import Cancelled - Confirm?" when the cancel flag is seen; a batch run interrupted
+    // by a signal has no one to ask, and its cancel is final.
+    bool confirmCancel = true;
     // The encoding the file is read in, by name, instead of the one its bytes suggest.
     std::optional<std::string> encodingName;
 

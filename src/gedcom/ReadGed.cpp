@@ -49,7 +49,8 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
         while (file->HasMore()) {
             ServiceUi(file->BytesRead(), length);
             if (ui_.pump.Cancelled()) {
-                if (ui_.prompter.AskYesNo("Import GEDCOM", "Import Cancelled - Confirm?")) {
+                if (!settings_.confirmCancel ||
+                    ui_.prompter.AskYesNo("Import GEDCOM", "Import Cancelled - Confirm?")) {
                     cancelled = true;
                     break;
                 }
@@ -90,6 +91,14 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
             settings_.beforeCommit(report_);
         }
         ui_.progress.SetValue(std::min(file->BytesRead(), length));
+        if (!settings_.confirmCancel) {
+            // An interrupt during the last steps still finds the import open: it rolls back.
+            ui_.pump.ProcessEvents();
+            if (ui_.pump.Cancelled()) {
+                RollbackImport();
+                return ImportOutcome::Cancelled;
+            }
+        }
         tree_.Db().CommitTrans();
         begun_ = false;
         return ImportOutcome::Completed;
