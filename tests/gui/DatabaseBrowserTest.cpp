@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,6 +128,62 @@ TEST_F(DatabaseBrowserTest, ArrowKeysAfterAClickEchoEachRow) {
     EXPECT_EQ(Field("Rin"), "2");
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(SearchBox()->text(), "SMITH,Adam");
+}
+
+// The browser without the mouse: Tab and Enter reach the list and stay there, the arrow keys
+// move the current person with the details, the buttons go to parents, spouse and family, and
+// Enter on a child in the family view jumps to that child.
+TEST_F(DatabaseBrowserTest, KeyboardOnlyBrowsing) {
+    Indi(9, "Ruth", "SMITH", "F", {{"BirtPlac", "Newport, Isle of Wight, England"}});
+    Child(12, 9); // John's family without a wife
+    Open();
+    QApplication::setActiveWindow(browser.get());
+    ASSERT_TRUE(SearchBox()->hasFocus());
+    QTest::keyClick(SearchBox(), Qt::Key_Tab); // Tab reaches the list, and the list keeps it
+    QApplication::processEvents();
+    EXPECT_TRUE(Grid()->hasFocus());
+    EXPECT_FALSE(browser->Searching);
+    SearchBox()->setFocus(); // back in the search box: typing searches again
+    EXPECT_TRUE(browser->Searching);
+    QTest::keyClicks(SearchBox(), "SMITH,Ti");
+    EXPECT_EQ(Field("Rin"), "6");
+    QTest::keyClick(SearchBox(), Qt::Key_Return); // goes on to the list, opens nothing
+    EXPECT_TRUE(Grid()->hasFocus());
+    EXPECT_FALSE(browser->Searching);
+    EXPECT_EQ(Field("Father"), "John SMITH");
+    EXPECT_EQ(Field("Mother"), "Mary JONES");
+    QTest::keyClick(Grid(), Qt::Key_Up);
+    EXPECT_TRUE(Grid()->hasFocus()); // the focus stays in the list
+    EXPECT_EQ(Field("Rin"), "9");
+    EXPECT_EQ(SearchBox()->text(), "SMITH,Ruth");
+    auto* place = browser->findChild<QLineEdit*>("BirtPlac");
+    EXPECT_EQ(place->cursorPosition(), 0); // a long place is shown from its start
+    EXPECT_EQ(Field("Mother"), "");
+    EXPECT_FALSE(browser->findChild<QPushButton*>("GoToMother")->isEnabled());
+    Click(browser.get(), "GoToFather");
+    EXPECT_EQ(Field("Rin"), "1");
+    EXPECT_EQ(GridRin(), "1");
+
+    Spouses()->setCurrentIndex(1); // John's second marriage, with Mary
+    OnNextModal([](QWidget* family) {
+        auto* children = family->findChild<QListWidget*>("ChildList");
+        EXPECT_EQ(family->focusWidget(), children);
+        QTest::keyClick(children, Qt::Key_Down);
+        QTest::keyClick(children, Qt::Key_Return);
+    });
+    Click(browser.get(), "ViewFamily");
+    EXPECT_EQ(Field("Rin"), "5"); // the second child, chosen by Enter
+}
+
+TEST_F(DatabaseBrowserTest, EnterChoosesThePersonWhenOpenedToChooseOne) {
+    browser = std::make_unique<app::DatabaseBrowser>(
+        platform, tree, "Ok", [this](const db::RecordSet& r) { chosen = r.Number("RIN"); });
+    browser->show();
+    QApplication::processEvents();
+    QTest::keyClicks(SearchBox(), "JONES");
+    QTest::keyClick(SearchBox(), Qt::Key_Return);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_FALSE(browser->isVisible());
 }
 
 TEST_F(DatabaseBrowserTest, SpousesInMarriageOrderWithUnknownAndGoToSpouse) {

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +41,20 @@ QString Trimmed(const db::RecordSet& rs, const char* field) {
     return Q(std::string(TrimBlanks(rs.Text(field))));
 }
 
+QPushButton* Button(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false); // Enter belongs to the search box and the list
+    return button;
+}
+
+// A detail shown from its start: a long place reads "Newport, Isle of Wight, England", not
+// its last letters.
+void SetShown(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 QLineEdit* Field(const char* name, int width = 0) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
@@ -60,7 +75,8 @@ const char* const kDetailFields[] = {"Refn",     "Sex",      "BirtDate", "BirtPl
 DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
                                  const QString& okCaption,
                                  std::function<void(const db::RecordSet&)> onOk, QWidget* parent)
-    : QDialog(parent), platform_(platform), tree_(tree), onOk_(std::move(onOk)) {
+    : QDialog(parent), platform_(platform), tree_(tree), onOk_(std::move(onOk)),
+      chooser_(okCaption == "Ok") {
     setObjectName("BrowseList");
     setWindowTitle("Browse Surname List");
     const ui::BusyPointer busy;
@@ -80,12 +96,16 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setWordWrap(false);
     grid_->verticalHeader()->hide();
-    const int widths[] = {40, 130, 148, 52, 40}; // 600, 1950, 2220, 780 and 600 twips
+    // The starting widths of Refn, Surname, Given Names, Titl and RIN; the width the window
+    // gains goes to the names and the title, which are the long ones.
+    const int widths[] = {40, 130, 148, 52, 48};
+    QHeaderView* header = grid_->horizontalHeader();
     for (int c = 0; c < 5; ++c) {
         grid_->setColumnWidth(c, widths[c]);
+        header->setSectionResizeMode(c, c >= 1 && c <= 3 ? QHeaderView::Stretch
+                                                         : QHeaderView::Interactive);
     }
     grid_->setMinimumHeight(220);
 
@@ -119,8 +139,7 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
             ++line;
         }
     }
-    auto* notes = new QPushButton("General Notes");
-    notes->setObjectName("NotesButton");
+    auto* notes = Button("NotesButton", "General &Notes");
     stat->addWidget(notes, line, 2, Qt::AlignRight);
 
     marriage_ = new QGroupBox("Marriage");
@@ -136,17 +155,34 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
     marr->addWidget(Field("MarrPlac"), 1, 2);
     marr->addWidget(new QLabel("Div:"), 2, 0);
     marr->addWidget(Field("Div", 40), 2, 1);
+    auto* goToSpouse = Button("GoToSpouse", "Go To &Spouse");
+    auto* viewFamily = Button("ViewFamily", "View &Family");
+    auto* marriageButtons = new QHBoxLayout;
+    marriageButtons->addStretch();
+    marriageButtons->addWidget(goToSpouse);
+    marriageButtons->addWidget(viewFamily);
+    marr->addLayout(marriageButtons, 3, 0, 1, 3);
+
+    auto* parents = new QGroupBox("Parents");
+    auto* par = new QGridLayout(parents);
+    auto* goToFather = Button("GoToFather", "Go To F&ather");
+    auto* goToMother = Button("GoToMother", "Go To &Mother");
+    par->addWidget(new QLabel("Father:"), 0, 0);
+    par->addWidget(Field("Father"), 0, 1);
+    par->addWidget(goToFather, 0, 2);
+    par->addWidget(new QLabel("Mother:"), 1, 0);
+    par->addWidget(Field("Mother"), 1, 1);
+    par->addWidget(goToMother, 1, 2);
 
     auto* individual = new QGroupBox("Individual Data");
     auto* details = new QGridLayout(individual);
     details->addWidget(identification, 0, 0);
     details->addWidget(marriage_, 1, 0);
-    details->addWidget(statistical, 0, 1, 2, 1);
+    details->addWidget(parents, 2, 0);
+    details->addWidget(statistical, 0, 1, 3, 1);
 
-    auto* ok = new QPushButton(okCaption);
-    ok->setObjectName("OkButton");
-    auto* help = new QPushButton("Help");
-    help->setObjectName("Command1");
+    auto* ok = Button("OkButton", okCaption);
+    auto* help = Button("Command1", "Help");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -190,6 +226,10 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
     connect(spouses_, &QComboBox::currentIndexChanged, this,
             guarded([this](int entry) { SpouseChosen(entry); }));
     connect(notes, &QPushButton::clicked, this, guarded([this] { ShowNotes(); }));
+    connect(goToSpouse, &QPushButton::clicked, this, guarded([this] { MoveToSpouse(); }));
+    connect(viewFamily, &QPushButton::clicked, this, guarded([this] { ViewFamily(); }));
+    connect(goToFather, &QPushButton::clicked, this, guarded([this] { MoveToParent(true); }));
+    connect(goToMother, &QPushButton::clicked, this, guarded([this] { MoveToParent(false); }));
     connect(help, &QPushButton::clicked, this, [this] { platform_.help.ShowHelpTopic(90); });
     connect(ok, &QPushButton::clicked, this, guarded([this] {
                 if (data1_->HasCurrent()) {
@@ -200,7 +240,7 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
     search_->installEventFilter(this);
     grid_->installEventFilter(this);
 
-    resize(720, 640);
+    resize(760, 700);
     ui::CenterForm(this);
     ShowCurrent();
     ShowDetails();
@@ -213,6 +253,21 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
 DatabaseBrowser::~DatabaseBrowser() = default;
 
 bool DatabaseBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter chooses the person when the browser was opened to choose one; otherwise
+            // Enter in the search box goes on to the list, where the arrow keys move.
+            if (chooser_ && (watched == search_ || watched == grid_)) {
+                findChild<QPushButton*>("OkButton")->click();
+                return true;
+            }
+            if (watched == search_) {
+                grid_->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == grid_) {
             ListEntered();
@@ -238,10 +293,11 @@ void DatabaseBrowser::ListEntered() {
         search_->setText(EchoText());
         search_->setSelection(0, static_cast<int>(search_->text().size()));
         search_->setFocus();
+        return;
     }
-    if (Searching) {
-        search_->setFocus();
-    }
+    // The list keeps the focus it was given, by Tab, Enter or a click: the arrow keys move in
+    // it and the search box echoes each row.
+    Searching = false;
 }
 
 void DatabaseBrowser::ShowCurrent() {
@@ -251,7 +307,7 @@ void DatabaseBrowser::ShowCurrent() {
     }
     settingRow_ = true;
     grid_->setCurrentIndex(model_->index(row, 0));
-    grid_->scrollTo(model_->index(row, 0));
+    grid_->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtCenter);
     settingRow_ = false;
 }
 
@@ -323,9 +379,52 @@ void DatabaseBrowser::ShowDetails() {
         return;
     }
     for (const char* field : kDetailFields) {
-        findChild<QLineEdit*>(field)->setText(Q(data1_->Text(field)));
+        SetShown(findChild<QLineEdit*>(field), Trimmed(*data1_, field));
     }
     findChild<QLineEdit*>("Rin")->setText(Q(data1_->Text("RIN")));
+    ShowParents();
+}
+
+void DatabaseBrowser::ShowParents() {
+    fatherRin_ = 0;
+    motherRin_ = 0;
+    db::RecordSet& child = *tree_.ChildTbl;
+    child.SelectIndex("ChildRIN");
+    child.Seek("=", {data1_->Number("RIN")});
+    db::RecordSet& fam = *tree_.FamTbl;
+    if (!child.NoMatch()) {
+        fam.SelectIndex("MRIN");
+        fam.Seek("=", {child.Number("MRIN")});
+        if (!fam.NoMatch()) {
+            fatherRin_ = fam.Number("Husb");
+            motherRin_ = fam.Number("Wife");
+        }
+    }
+    for (auto& [field, rin] : {std::pair{"Father", &fatherRin_}, {"Mother", &motherRin_}}) {
+        QString name;
+        if (*rin != 0 && !db::FindIndividual(*tree_.IndiTbl, *rin)) {
+            *rin = 0; // a family naming a person the tree lacks
+        }
+        if (*rin != 0) {
+            name = Trimmed(*tree_.IndiTbl, "GivenNames") + " " + Trimmed(*tree_.IndiTbl, "Surname");
+        }
+        SetShown(findChild<QLineEdit*>(field), name);
+    }
+    findChild<QPushButton*>("GoToFather")->setEnabled(fatherRin_ != 0);
+    findChild<QPushButton*>("GoToMother")->setEnabled(motherRin_ != 0);
+}
+
+void DatabaseBrowser::MoveToParent(bool father) {
+    MoveTo(father ? fatherRin_ : motherRin_);
+}
+
+void DatabaseBrowser::MoveTo(std::int64_t rin) {
+    if (rin == 0 || !db::FindIndividual(*data1_, rin)) {
+        return;
+    }
+    data1_->SelectIndex("Name"); // the person stays current; the list keeps its order
+    ShowCurrent();
+    model_->Redraw();
 }
 
 void DatabaseBrowser::GetMarriageData() {

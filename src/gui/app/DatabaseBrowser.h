@@ -33,6 +33,9 @@ public:
     void MoveToSpouse();
     void ViewFamily();
     void ShowNotes();
+    // Moves to the current individual's father or mother (of the first family that lists them
+    // as a child); nothing happens when the tree names none.
+    void MoveToParent(bool father);
 
     // The browser's own record set on IndiTbl; its current record is the current individual.
     db::RecordSet& Data1() { return *data1_; }
@@ -52,6 +55,8 @@ private:
     void Search(const QString& typed);
     void SpouseChosen(int entry);
     void ShowDetails();
+    void ShowParents();
+    void MoveTo(std::int64_t rin);
     QString EchoText() const;
     bool SelectedMarriage(std::int64_t& marrNo, QString& spouseText);
 
@@ -64,6 +69,10 @@ private:
     QLineEdit* search_;
     QComboBox* spouses_;
     QGroupBox* marriage_;
+    // The RINs of the current individual's parents, 0 when the tree names none.
+    std::int64_t fatherRin_ = 0;
+    std::int64_t motherRin_ = 0;
+    bool chooser_; // opened to choose a person (its button is "Ok"): Enter chooses
     bool settingRow_ = false;
 };
 

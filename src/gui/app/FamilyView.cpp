@@ -98,14 +98,22 @@ std::optional<std::int64_t> ShowFamilyView(db::TreeDatabase& tree, const db::Rec
     layout->addLayout(buttons);
     view.resize(380, 320);
     std::optional<std::int64_t> chosen;
+    close->setAutoDefault(false); // Enter on a child jumps to the child, it does not close
     QObject::connect(close, &QPushButton::clicked, &view, &QDialog::reject);
-    QObject::connect(children, &QListWidget::itemDoubleClicked, &view, [&](QListWidgetItem* item) {
+    const auto jump = [&](QListWidgetItem* item) {
         const qlonglong childRin = item->data(Qt::UserRole).toLongLong();
         if (childRin != 0) {
             chosen = childRin;
             view.accept();
         }
-    });
+    };
+    // A double click or Enter on a child (activation), whichever the platform reports.
+    QObject::connect(children, &QListWidget::itemDoubleClicked, &view, jump);
+    QObject::connect(children, &QListWidget::itemActivated, &view, jump);
+    if (children->count() > 0) {
+        children->setCurrentRow(0);
+    }
+    children->setFocus();
     view.exec();
     return chosen;
 }

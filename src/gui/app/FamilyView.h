@@ -16,7 +16,7 @@ namespace rw::app {
 
 // Shows the family of the individual current in data1 and the marriage marrNo (spouseText as
 // the spouse list shows it); nothing is shown when no such family is found. Returns the RIN
-// of the child the user double-clicked.
+// of the child the user chose (double click or Enter).
 std::optional<std::int64_t> ShowFamilyView(db::TreeDatabase& tree, const db::RecordSet& data1,
                                            std::int64_t marrNo, const QString& spouseText,
                                            QWidget* parent);
