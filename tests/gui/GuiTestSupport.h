@@ -82,8 +82,26 @@ void Click(QWidget* w, const char* objectName);
 // fails, and nothing runs, when the window has no such item or the item is disabled.
 void TriggerAction(app::MainWindow& window, const char* name);
 
+// The real program starter, except that opening a file with the desktop's program is only
+// recorded, and succeeds when desktopOpens says so.
+class TestStarter : public ui::ProgramStarter {
+public:
+    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
+        return real_.StartDetached(program, args);
+    }
+    bool OpenWithDesktop(const std::string& path) override {
+        desktopOpened.push_back(path);
+        return desktopOpens;
+    }
+    bool desktopOpens = false;
+    std::vector<std::string> desktopOpened;
+
+private:
+    ui::QtProgramStarter real_;
+};
+
 // A platform of scripted parts, with the real browser setting (kept under a temporary
-// XDG_CONFIG_HOME) and the real program starter.
+// XDG_CONFIG_HOME) and the real program starter (TestStarter).
 struct TestPlatform {
     TestPlatform();
     ScriptedPrompter prompter;
@@ -91,7 +109,7 @@ struct TestPlatform {
     ScriptedFiles files;
     ScriptedColors colors;
     ui::QtBrowserSetting browser;
-    ui::QtProgramStarter starter;
+    TestStarter starter;
     RecordingHelp help;
     ui::Platform platform{prompter, pump, files, colors, browser, starter, help};
     TempDir dir;

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTest>
 #include <QThread>
 #include <filesystem>
 #include <fstream>
@@ -217,18 +218,34 @@ TEST_F(MainWindowTest, ImportThroughTheWindowWithCancelNoThenCancelYes) {
     EXPECT_EQ(MenuState(), "00111111");
 }
 
-TEST_F(MainWindowTest, HtmlFilesAsksForABrowserFirstThenStartsIt) {
+TEST_F(MainWindowTest, HtmlFilesOpenInTheDefaultBrowserOrTheOneSetUp) {
     const std::string record = dir.File("args.txt");
     const std::string script = dir.File("browser.sh");
     WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + record + "'\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     const std::string doc = dir.File("my pages/fr0001.html");
 
-    // Cancel in the set-up dialog ends the command; nothing starts.
+    // No browser set up: the desktop's default browser shows the page.
+    starter.desktopOpens = true;
     files.answers.push_back(doc);
-    OnNextModal([](QWidget* setup) { Click(setup, "CancelButton"); });
     TriggerAction(window, "mnuBrowse");
-    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_EQ(starter.desktopOpened, std::vector<std::string>{doc});
+
+    // The desktop has none either: Cancel in the set-up dialog ends the command, and so does
+    // its close box; nothing starts and the dialog does not come back.
+    starter.desktopOpens = false;
+    for (const bool closeBox : {false, true}) {
+        files.answers.push_back(doc);
+        OnNextModal([closeBox](QWidget* setup) {
+            if (closeBox) {
+                setup->close();
+            } else {
+                Click(setup, "CancelButton");
+            }
+        });
+        TriggerAction(window, "mnuBrowse");
+        EXPECT_FALSE(std::filesystem::exists(record));
+    }
 
     // Apply (blanks trimmed), then the close box: the browser starts with the page.
     files.answers.push_back(doc);
@@ -253,7 +270,7 @@ TEST_F(MainWindowTest, BrowserSetupAppliesOnlyOnApply) {
         auto* path = setup->findChild<QLineEdit*>("BrowserPath");
         auto* apply = setup->findChild<QPushButton*>("ApplyButton");
         EXPECT_FALSE(apply->isEnabled());
-        EXPECT_EQ(setup->findChild<QPushButton*>("CancelButton")->text(), "Close");
+        EXPECT_EQ(setup->findChild<QPushButton*>("CancelButton")->text(), "&Close");
         path->setText("/usr/bin/firefox");
         EXPECT_TRUE(apply->isEnabled());
         Click(setup, "HelpButton");
@@ -262,6 +279,19 @@ TEST_F(MainWindowTest, BrowserSetupAppliesOnlyOnApply) {
     TriggerAction(window, "mnuBrowser");
     EXPECT_TRUE(QSettings("Rootweave", "Rootweave").value("Browser/Path").toString().isEmpty());
     EXPECT_EQ(help.calls, std::vector<std::string>{"topic 30"});
+
+    // Enter applies what was typed and closes the dialog.
+    bool closed = false;
+    OnNextModal([&closed](QWidget* setup) {
+        auto* path = setup->findChild<QLineEdit*>("BrowserPath");
+        path->setText("/usr/bin/firefox");
+        QTest::keyClick(path, Qt::Key_Return);
+        closed = !setup->isVisible();
+    });
+    TriggerAction(window, "mnuBrowser");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(QSettings("Rootweave", "Rootweave").value("Browser/Path").toString(),
+              "/usr/bin/firefox");
 }
 
 TEST_F(MainWindowTest, HelpMenuAboutBoxAndClosing) {

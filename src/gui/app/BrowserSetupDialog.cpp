@@ -19,7 +19,7 @@ BrowserSetupDialog::BrowserSetupDialog(ui::Platform& platform, const QString& ca
     : QDialog(parent), platform_(platform) {
     setObjectName("Browser");
     setWindowTitle("Browser Selection");
-    auto* label1 = new QLabel("Path for Browser:");
+    auto* label1 = new QLabel("&Path for Browser:");
     label1->setObjectName("Label1");
     path_ = new QLineEdit(QString::fromStdString(platform.browser.Path()));
     path_->setObjectName("BrowserPath");
@@ -31,14 +31,18 @@ BrowserSetupDialog::BrowserSetupDialog(ui::Platform& platform, const QString& ca
         "the Apply Button to Save.");
     label2->setObjectName("Label2");
     label2->setWordWrap(true);
-    cancel_ = new QPushButton(cancelCaption);
+    // Access keys on every button; Enter is handled below, so no button is a default one.
+    cancel_ = new QPushButton(cancelCaption == "Close" ? "&Close" : "&Cancel");
     cancel_->setObjectName("CancelButton");
-    apply_ = new QPushButton("Apply");
+    apply_ = new QPushButton("&Apply");
     apply_->setObjectName("ApplyButton");
-    auto* help = new QPushButton("Help");
+    auto* help = new QPushButton("&Help");
     help->setObjectName("HelpButton");
-    auto* browse = new QPushButton("Browse");
+    auto* browse = new QPushButton("&Browse");
     browse->setObjectName("BrowseButton");
+    for (QPushButton* button : {cancel_, apply_, help, browse}) {
+        button->setAutoDefault(false);
+    }
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label1, 0, 0);
@@ -76,7 +80,15 @@ BrowserSetupDialog::BrowserSetupDialog(ui::Platform& platform, const QString& ca
 
 void BrowserSetupDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        cancel_->click(); // Esc is the Cancel button; the close box is not
+        cancel_->click(); // Esc is the Cancel button
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter keeps what was typed and closes the dialog.
+        if (apply_->isEnabled()) {
+            apply_->click();
+        }
+        accept();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -84,14 +96,18 @@ void BrowserSetupDialog::keyPressEvent(QKeyEvent* event) {
 
 void OpenInBrowser(ui::Platform& platform, QWidget* parent, const std::string& page) {
     std::string browser = platform.browser.Path();
-    while (text::TrimBlanks(browser).empty()) {
+    if (text::TrimBlanks(browser).empty() && platform.starter.OpenWithDesktop(page)) {
+        return;
+    }
+    if (text::TrimBlanks(browser).empty()) {
         platform.pump.SetCancelled(false);
         BrowserSetupDialog setup(platform, "Cancel", parent);
         setup.exec();
-        if (platform.pump.Cancelled()) {
+        browser = platform.browser.Path();
+        // Cancel ends the command, and so does closing the dialog without a browser applied.
+        if (platform.pump.Cancelled() || text::TrimBlanks(browser).empty()) {
             return;
         }
-        browser = platform.browser.Path();
     }
     const ui::BusyPointer busy;
     const auto [program, args] = ui::BrowserCommand(browser, page);

@@ -27,8 +27,9 @@ private:
     QPushButton* cancel_;
 };
 
-// Shows page in the browser of the setting; while no browser is set, the set-up dialog is
-// shown, and its Cancel ends the command. A browser that cannot be started is ignored.
+// Shows page in the browser of the setting, or without one in the desktop's default browser.
+// Only when the desktop has none either is the set-up dialog shown; its Cancel or close box
+// ends the command. A browser that cannot be started is ignored.
 void OpenInBrowser(ui::Platform& platform, QWidget* parent, const std::string& page);
 
 } // namespace rw::app

@@ -43,6 +43,9 @@ public:
     virtual ~ProgramStarter() = default;
     virtual bool StartDetached(const std::string& program,
                                const std::vector<std::string>& args) = 0;
+    // Opens a file with the program the desktop chooses for it (a page: the user's default
+    // web browser); false when the desktop has none.
+    virtual bool OpenWithDesktop(const std::string& path) = 0;
 };
 
 // The help viewer: topics by number, the contents, help on the viewer itself, close.

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QUrl>
 
 namespace rw::ui {
 
@@ -105,6 +107,10 @@ bool QtProgramStarter::StartDetached(const std::string& program,
         list << Q(a);
     }
     return QProcess::startDetached(Q(program), list);
+}
+
+bool QtProgramStarter::OpenWithDesktop(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(path)));
 }
 
 std::pair<std::string, std::vector<std::string>> BrowserCommand(const std::string& setting,

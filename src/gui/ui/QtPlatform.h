@@ -47,6 +47,7 @@ public:
 class QtProgramStarter : public ProgramStarter {
 public:
     bool StartDetached(const std::string& program, const std::vector<std::string>& args) override;
+    bool OpenWithDesktop(const std::string& path) override;
 };
 
 // The Qt platform of the desktop program: every service with its Qt implementation; prompter
