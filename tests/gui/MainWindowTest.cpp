@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <filesystem>
@@ -301,6 +302,8 @@ TEST_F(MainWindowTest, HelpMenuAboutBoxAndClosing) {
     for (int i = 0; i < 2; ++i) {
         OnNextModal([](QWidget* about) {
             EXPECT_EQ(about->findChild<QLabel*>("Label1")->text(), "Rootweave Version 1.3c");
+            EXPECT_EQ(about->findChild<QLabel*>("Environment")->text(),
+                      "For " + QSysInfo::prettyProductName() + ", Qt " + qVersion());
             about->close();
         });
         TriggerAction(window, "HelpAbout");

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 namespace rw::app {
@@ -19,7 +20,11 @@ AboutBox::AboutBox(const QString& titleLine, QWidget* parent) : QDialog(parent) 
     big.setBold(true);
     big.setPointSize(big.pointSize() + 3);
     title->setFont(big);
-    auto* environment = new QLabel("For 32-bit Windows Environment");
+    // The platform the program runs on, as Qt names it ("Debian GNU/Linux 12 (bookworm),
+    // Qt 6.4.2").
+    auto* environment = new QLabel("For " + QSysInfo::prettyProductName() + ", Qt " +
+                                   QString::fromLatin1(qVersion()));
+    environment->setObjectName("Environment");
     auto* notice = new QLabel("Publishes a family tree as linked web pages.\n"
                               "Copyright (c) 2026 The Rootweave developers.\n"
                               "Free software under the MIT licence, without any warranty.");
