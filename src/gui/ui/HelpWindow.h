@@ -4,9 +4,12 @@
 
 #include "gui/ui/Platform.h"
 
-#include <QTextBrowser>
+#include <QWidget>
 #include <memory>
 #include <string>
+
+class QLineEdit;
+class QTextBrowser;
 
 namespace rw::ui {
 
@@ -24,13 +27,20 @@ public:
     void ShowHelpOnHelp() override;
     void CloseHelp() override;
 
-    QTextBrowser* Viewer() { return viewer_.get(); }
+    // The help window, once it was shown; its page is Viewer().
+    QWidget* Window() { return window_.get(); }
+    QTextBrowser* Viewer() { return viewer_; }
     const std::string& FilePath() const { return path_; }
 
 private:
     void Show(const QString& anchor);
+    void Build();
+    // Finds the text of the search field after the cursor, from the top again at the end.
+    void FindNext();
     std::string path_;
-    std::unique_ptr<QTextBrowser> viewer_;
+    std::unique_ptr<QWidget> window_;
+    QTextBrowser* viewer_ = nullptr;
+    QLineEdit* find_ = nullptr;
 };
 
 } // namespace rw::ui
