@@ -57,6 +57,9 @@ struct HtmlOptions {
 
     // The background colour of the stored row, which "Use Image" unticked brings back.
     std::int32_t StoredBGColor = kWhite;
+    // The banner title as the program last filled it in from the report type and the start
+    // person. A title that differs from it was typed by the user, and is kept.
+    std::string FilledBannTitle;
 
     // Run-only options.
     ReportType RepType = ReportType::None;

@@ -13,6 +13,15 @@ namespace {
 std::string Named(std::string_view lead, const std::string& name) {
     return std::string(lead) + text::EscapeHtml(name);
 }
+
+// The banner title follows the report type and the start person only while it is empty or
+// still the text the program filled in: a title the user typed is never replaced.
+void FillTitle(HtmlOptions& o, std::string title) {
+    if (o.BannTitle.empty() || o.BannTitle == o.FilledBannTitle) {
+        o.BannTitle = title;
+        o.FilledBannTitle = std::move(title);
+    }
+}
 } // namespace
 
 void ChooseReportType(HtmlOptions& o, ReportType type) {
@@ -24,26 +33,25 @@ void ChooseReportType(HtmlOptions& o, ReportType type) {
     case ReportType::None:
         return;
     case ReportType::DescendancyList:
-        o.BannTitle = Named("Descendants of ", o.StartName);
+        FillTitle(o, Named("Descendants of ", o.StartName));
         o.FilePrefix = "dl";
         o.FileMax.clear();
         return;
     case ReportType::ModifiedRegister:
-        o.BannTitle = Named("Descendants of ", o.StartName);
+        FillTitle(o, Named("Descendants of ", o.StartName));
         o.FilePrefix = "mr";
         o.FileMax.clear();
         return;
     case ReportType::FamilyGroupRecords:
-        o.BannTitle = "Family Group Records for ";
+        FillTitle(o, "Family Group Records for ");
         o.FilePrefix = "fr";
         o.FileMax = "10";
         o.UseTitle = true;
         o.GenSurnameList = true;
         o.InclNotes = true;
-        o.StartName = "All";
-        return;
+        return; // the report covers everyone; the start person stays for the other reports
     case ReportType::Ahnentafel:
-        o.BannTitle = Named("Ascendants of ", o.StartName);
+        FillTitle(o, Named("Ascendants of ", o.StartName));
         o.FilePrefix = "ah";
         o.FileMax.clear();
         return;
@@ -59,13 +67,13 @@ void ChooseStartPerson(HtmlOptions& o, const db::RecordSet& indi) {
         break;
     case ReportType::DescendancyList:
     case ReportType::ModifiedRegister:
-        o.BannTitle = Named("Descendants of ", o.StartName);
+        FillTitle(o, Named("Descendants of ", o.StartName));
         break;
     case ReportType::FamilyGroupRecords:
-        o.BannTitle = "Family Group Records of ";
+        FillTitle(o, "Family Group Records of ");
         break;
     case ReportType::Ahnentafel:
-        o.BannTitle = Named("Ascendants of ", o.StartName);
+        FillTitle(o, Named("Ascendants of ", o.StartName));
         break;
     }
 }

@@ -8,11 +8,13 @@ namespace db {
 class RecordSet;
 }
 
-// Choosing an entry of the report list: banner title, file prefix, individuals per file,
-// and for family group records the ticks it sets and the start person shown as "All".
+// Choosing an entry of the report list: banner title (unless the user typed one), file prefix,
+// individuals per file, and for family group records the ticks it sets. The start person
+// stays: family group records show "All" in its place, but a later report type uses it.
 void ChooseReportType(HtmlOptions& options, ReportType type);
 // The database browser's OK on the current individual of indi: it becomes the start person
-// (caption: given names and surname) and the banner title follows the report type.
+// (caption: given names and surname) and the banner title follows the report type, unless
+// the user typed one.
 void ChooseStartPerson(HtmlOptions& options, const db::RecordSet& indi);
 
 } // namespace rw

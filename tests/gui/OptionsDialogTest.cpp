@@ -233,16 +233,17 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
          {"ReportOptions", "OmitDates", "Label3", "FileMax", "GenSurnameList", "GENDEXList",
           "InclNotes", "BTFont", "BTChoose", "Frame1"},
          {"NewPage", "StartName", "IndiBrowse", "GNFont", "GNChoose"}},
-        // After family group records the start person reads "All" until one is chosen.
+        // Family group records show "All" in place of the start person, who stays for the
+        // reports after them.
         {2,
-         "Descendants of All",
+         "Descendants of Ann Adams, Dr.",
          "mr",
          "",
          {"ReportOptions", "OmitDates", "NewPage", "StartName", "IndiBrowse", "GNFont", "GNChoose",
           "InclNotes", "BTFont", "BTChoose", "Frame1"},
          {"FileMax", "GenSurnameList", "GENDEXList", "Label3"}},
         {4,
-         "Ascendants of All",
+         "Ascendants of Ann Adams, Dr.",
          "ah",
          "",
          {"ReportOptions", "OmitDates", "StartName", "IndiBrowse", "GNFont", "GNChoose", "BTFont",
@@ -273,18 +274,35 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
             EXPECT_EQ(TextOf("StartName"), "All");
         }
     }
-    EXPECT_EQ(live.StartRIN, 2); // "All" leaves the tag alone
+    EXPECT_EQ(live.StartRIN, 2);
 
     // Entry 0 changes nothing but the report type; an unselected extension becomes "html".
     Choose("FileExtension", -1);
     EXPECT_EQ(live.FileExtension, "");
     Choose("RepType", 0);
     EXPECT_EQ(live.RepType, ReportType::None);
-    EXPECT_EQ(TextOf("BannTitle"), "Ascendants of All");
+    EXPECT_EQ(TextOf("BannTitle"), "Ascendants of Ann Adams, Dr.");
     EXPECT_EQ(TextOf("FilePrefix"), "ah");
     EXPECT_TRUE(Enabled("ReportOptions"));
     EXPECT_EQ(Get<QComboBox>("FileExtension")->currentText(), "html");
     EXPECT_EQ(live.FileExtension, "html");
+}
+
+TEST_F(OptionsDialogTest, ATypedBannerTitleIsNeverReplaced) {
+    Dialog();
+    Choose("RepType", 1);
+    EXPECT_EQ(TextOf("BannTitle"), "Descendants of Ann Adams, Dr.");
+    SetText("BannTitle", "The Adams Family");
+    Choose("RepType", 4);
+    BrowserChooses(3);
+    Dialog().ShowLiveOptions();
+    EXPECT_EQ(TextOf("BannTitle"), "The Adams Family");
+    EXPECT_EQ(TextOf("StartName"), "Mary Brown");
+    SetText("BannTitle", ""); // emptied: the program fills it in again
+    Choose("RepType", 2);
+    EXPECT_EQ(TextOf("BannTitle"), "Descendants of Mary Brown");
+    BrowserChooses(2);
+    EXPECT_EQ(live.BannTitle, "Descendants of Ann Adams"); // the browser names no title
 }
 
 TEST_F(OptionsDialogTest, UseImageOnOffRestoresTheStoredColour) {

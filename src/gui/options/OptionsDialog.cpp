@@ -183,7 +183,9 @@ void OptionsDialog::ShowLiveOptions() {
         const QSignalBlocker block(list);
         list->setCurrentIndex(step);
     }
-    startName_->setText(Q(live_.StartName));
+    // Family group records cover everyone: the label says so, the start person stays.
+    startName_->setText(live_.RepType == ReportType::FamilyGroupRecords ? QString("All")
+                                                                        : Q(live_.StartName));
     ShowSelections();
     PaintColors();
     ShowFontSamples();
