@@ -9,6 +9,7 @@
 #include "support/TreeFixture.h"
 #include "text/HtmlColor.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -116,8 +118,8 @@ TEST_F(OptionsDialogTest, CreationOnANewDatabase) {
     EXPECT_EQ(d.windowTitle(), "HTML Output Options");
     auto* tabs = Get<QTabWidget>("SSTab1");
     ASSERT_EQ(tabs->count(), 4);
-    EXPECT_EQ(tabs->tabText(0), "General");
-    EXPECT_EQ(tabs->tabText(3), "URL Information");
+    EXPECT_EQ(tabs->tabText(0), "&General");
+    EXPECT_EQ(tabs->tabText(3), "&URL Information");
     auto* repType = Get<QComboBox>("RepType");
     ASSERT_EQ(repType->count(), 5);
     EXPECT_EQ(repType->itemText(0), "<none selected>");
@@ -286,6 +288,43 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
     EXPECT_TRUE(Enabled("ReportOptions"));
     EXPECT_EQ(Get<QComboBox>("FileExtension")->currentText(), "html");
     EXPECT_EQ(live.FileExtension, "html");
+}
+
+// Every button, tick box and choice has an access key of its own among the controls shown
+// with it: the tab's and the window's.
+TEST_F(OptionsDialogTest, EveryControlHasAnAccessKeyOfItsOwn) {
+    options::OptionsDialog& d = Dialog();
+    auto* tabs = Get<QTabWidget>("SSTab1");
+    const auto keyOf = [](const QString& caption) {
+        const qsizetype at = caption.indexOf('&');
+        return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toUpper() : QChar();
+    };
+    QString window;
+    for (int i = 0; i < tabs->count(); ++i) {
+        window += keyOf(tabs->tabText(i));
+    }
+    for (const char* button : {"Command1", "ApplyButton", "OkButton"}) {
+        window += keyOf(Get<QPushButton>(button)->text());
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        QString used = window;
+        for (QWidget* w : tabs->widget(i)->findChildren<QWidget*>()) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (button == nullptr) {
+                continue;
+            }
+            const QString caption = button->text();
+            const QChar key = keyOf(caption);
+            EXPECT_FALSE(key.isNull()) << caption.toStdString();
+            EXPECT_FALSE(used.contains(key)) << caption.toStdString();
+            used += key;
+        }
+    }
+    OnNextModal([this](QWidget* dialog) {
+        EXPECT_EQ(dialog->focusWidget(), Get<QComboBox>("RepType")); // the first field
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.ShowModal(Mode::Options), Outcome::Cancelled);
 }
 
 TEST_F(OptionsDialogTest, ATypedBannerTitleIsNeverReplaced) {
@@ -523,7 +562,7 @@ TEST_F(OptionsDialogTest, KeptBetweenShowingsInCloseMode) {
     Choose("RepType", 1);
     OnNextModal([this](QWidget* shown) {
         EXPECT_EQ(shown, &Dialog());
-        EXPECT_EQ(Get<QPushButton>("OkButton")->text(), "Close");
+        EXPECT_EQ(Get<QPushButton>("OkButton")->text(), "&Close");
         SetText("FilePrefix", "abc");
         Get<QTabWidget>("SSTab1")->setCurrentIndex(2);
         Press("OkButton");

@@ -5,6 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/StoreError.h"
 #include "gui/options/DirectoryChooser.h"
+#include "gui/ui/AccessKeys.h"
 #include "gui/ui/FormPlacement.h"
 #include "gui/ui/Guarded.h"
 #include "html/PrepareRun.h"
@@ -69,14 +70,19 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName("SSTab1");
-    tabs_->addTab(BuildGeneralTab(), "General");
-    tabs_->addTab(BuildFormatTab(), "Format");
-    tabs_->addTab(BuildColorsTab(), "Colors");
-    tabs_->addTab(BuildUrlTab(), "URL Information");
-    QPushButton* help = Button("Command1", "Help");
-    QPushButton* apply = Button("ApplyButton", "Apply");
-    QPushButton* cancel = Button("CancelButton", "Cancel");
-    ok_ = Button("OkButton", "Close");
+    // Every control has an access key: the tabs and the buttons below them take theirs first,
+    // each tab's controls share the letters left.
+    const QString windowKeys = "GFOUHACR";
+    for (const auto& [page, caption] :
+         {std::pair{BuildGeneralTab(), "&General"}, std::pair{BuildFormatTab(), "&Format"},
+          std::pair{BuildColorsTab(), "C&olors"}, std::pair{BuildUrlTab(), "&URL Information"}}) {
+        ui::GiveAccessKeys(page, windowKeys);
+        tabs_->addTab(page, caption);
+    }
+    QPushButton* help = Button("Command1", "&Help");
+    QPushButton* apply = Button("ApplyButton", "&Apply");
+    QPushButton* cancel = Button("CancelButton", "Cancel"); // Esc
+    ok_ = Button("OkButton", "&Close");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(help);
     buttons->addStretch();
@@ -131,7 +137,7 @@ OptionsDialog::~OptionsDialog() = default;
 
 OptionsDialog::Outcome OptionsDialog::ShowModal(Mode mode) {
     mode_ = mode;
-    ok_->setText(mode == Mode::Run ? "Run" : "Close");
+    ok_->setText(mode == Mode::Run ? "&Run" : "&Close");
     if (tree_.DatabasePath != databasePath_) {
         // Another tree was opened since the last showing: a RIN of the earlier tree names
         // nobody here, or someone else. The decoration options stay as the user left them.
@@ -140,6 +146,12 @@ OptionsDialog::Outcome OptionsDialog::ShowModal(Mode mode) {
         repType_->setCurrentIndex(0);
     }
     ShowLiveOptions();
+    // The dialog opens with the focus on its first field.
+    if (tabs_->currentIndex() == 0) {
+        repType_->setFocus();
+    } else {
+        tabs_->setFocus();
+    }
     inModal_ = true;
     int result = Rejected;
     for (;;) {

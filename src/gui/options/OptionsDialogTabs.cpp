@@ -103,7 +103,8 @@ QWidget* OptionsDialog::BuildGeneralTab() {
     startName_->setFrameShape(QFrame::Panel);
     startName_->setFrameShadow(QFrame::Sunken);
     startName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    indiBrowse_ = Button("IndiBrowse", "Choose");
+    // The choose buttons of a tab take S and E; the other controls share the letters left.
+    indiBrowse_ = Button("IndiBrowse", "Choo&se");
     auto* reportGrid = new QGridLayout(report);
     reportGrid->addWidget(Caption("Type", repType_), 0, 0);
     reportGrid->addWidget(repType_, 0, 1);
@@ -119,7 +120,7 @@ QWidget* OptionsDialog::BuildGeneralTab() {
     QLineEdit* filePrefix = Text("FilePrefix", &HtmlOptions::FilePrefix, false);
     filePrefix->setMaximumWidth(120);
     dirName_ = Text("DirName", &HtmlOptions::DirName, false);
-    auto* dirBrowse = Button("DirBrowse", "Choose");
+    auto* dirBrowse = Button("DirBrowse", "Choos&e");
     auto* outputGrid = new QGridLayout(output);
     outputGrid->addWidget(Caption("File Extension", fileExtension_), 0, 0);
     outputGrid->addWidget(fileExtension_, 0, 1, Qt::AlignLeft);
@@ -178,7 +179,7 @@ QWidget* OptionsDialog::BuildFormatTab() {
     bannTitle_ = Text("BannTitle", &HtmlOptions::BannTitle, true);
     QCheckBox* useBanner = Check("UseBanner", "Image File", &HtmlOptions::UseBanner);
     QLineEdit* bannFile = Text("BannFile", &HtmlOptions::BannFile, true);
-    bannChoose_ = Button("BannChoose", "Choose");
+    bannChoose_ = Button("BannChoose", "Choo&se");
     auto* titleGrid = new QGridLayout(titleFrame_);
     titleGrid->addWidget(useTitle, 0, 0);
     titleGrid->addWidget(bannTitle_, 0, 1, 1, 3);
@@ -196,7 +197,7 @@ QWidget* OptionsDialog::BuildFormatTab() {
     auto* background = Frame("Frame3", "Background");
     useBkgnd_ = Check("UseBkgnd", "Use Image", &HtmlOptions::UseBkgnd);
     bkgndFile_ = Text("BkgndFile", &HtmlOptions::BkgndFile, true);
-    bkgndChoose_ = Button("BkgndChoose", "Choose");
+    bkgndChoose_ = Button("BkgndChoose", "Choos&e");
     auto* backgroundGrid = new QGridLayout(background);
     backgroundGrid->addWidget(useBkgnd_, 0, 0);
     backgroundGrid->addWidget(Caption("File", bkgndFile_), 0, 1);
@@ -328,7 +329,7 @@ QWidget* OptionsDialog::BuildUrlTab() {
     homeImageSel_->setObjectName("HomeImageSel");
     homeText_ = Text("HomeText", &HtmlOptions::HomeText, true);
     homeImage_ = Text("HomeImage", &HtmlOptions::HomeImage, true);
-    homeImageChoose_ = Button("HomeImageChoose", "Choose");
+    homeImageChoose_ = Button("HomeImageChoose", "Choo&se");
     auto* urlGrid = new QGridLayout(urlFrame_);
     urlGrid->addWidget(Caption("Home Page URL", homeUrl), 0, 0);
     urlGrid->addWidget(homeUrl, 0, 1, 1, 2);
@@ -349,7 +350,7 @@ QWidget* OptionsDialog::BuildUrlTab() {
     emailImageSel_->setObjectName("EMailImageSel");
     emailText_ = Text("EMailText", &HtmlOptions::EMailText, true);
     emailImage_ = Text("EMailImage", &HtmlOptions::EMailImage, true);
-    emailChoose_ = Button("EMailChoose", "Choose");
+    emailChoose_ = Button("EMailChoose", "Choos&e");
     auto* emailGrid = new QGridLayout(emailFrame_);
     emailGrid->addWidget(Caption("E-Mail Address", address), 0, 0);
     emailGrid->addWidget(address, 0, 1, 1, 2);
