@@ -1,6 +1,6 @@
-// The ahnentafel. The walk never climbs to an ancestor already on the current line, and it
-// stops before a number would leave the 32-bit range of SeqNo, so every walk ends; its depth
-// is at most 31 generations.
+// The ahnentafel. Every ancestor is written in full once, under their lowest number; a later
+// number of the same person links to it and is not climbed. The walk stops before a number
+// would leave the 32-bit range of SeqNo, so it ends after at most 31 generations.
 #include "html/Ahnentafel.h"
 
 #include "db/Individuals.h"
@@ -12,6 +12,8 @@
 #include "text/TextProcs.h"
 
 #include <bit>
+#include <deque>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace rw::html {
@@ -20,55 +22,86 @@ namespace {
 
 constexpr std::int64_t kLargestNumber = 2147483647; // SeqNo is a 32-bit number
 
+// The walk of the ancestors, in number order (a queue: 1, 2, 3 ...), storing one row of
+// AhnenTbl per number. An ancestor is climbed from their lowest number only: reached again
+// (pedigree collapse, or a loop in the data) they get a row under the new number, which the
+// page writes as a link to the first, and their ancestors are not numbered again. So the
+// table grows with the people, every walk ends, and the queue never nests.
 class AncestorWalk {
 public:
-    explicit AncestorWalk(ReportRun& run)
-        : run_(run), ahnen_(*run.tree.AhnenTbl), indi_(run.People()) {}
+    explicit AncestorWalk(ReportRun& run) : run_(run), ahnen_(*run.tree.AhnenTbl) {}
 
-    // AhnenGen: stores the current row of People as number seqNo and climbs to its parents.
-    void AhnenGen(std::int64_t seqNo, std::int64_t familyNo) {
-        if (run_.CheckCancel()) {
-            return;
+    // Walks from the start person; a Cancel ends the walk with the rows stored so far.
+    void Run(std::int64_t start) {
+        queue_.push_back({1, start, 0, false});
+        first_.emplace(start, 1);
+        while (!queue_.empty()) {
+            if (run_.CheckCancel()) {
+                return;
+            }
+            const Place p = queue_.front();
+            queue_.pop_front();
+            ahnen_.AddNew();
+            ahnen_.SetField("SeqNo", p.seqNo);
+            ahnen_.SetField("RIN", p.rin);
+            ahnen_.SetField("Family", p.family);
+            ahnen_.Update();
+            if (!p.repeat) {
+                Climb(p);
+            }
         }
-        const std::int64_t rin = indi_.Number("RIN");
-        ahnen_.AddNew();
-        ahnen_.SetField("SeqNo", seqNo);
-        ahnen_.SetField("RIN", rin);
-        ahnen_.SetField("Family", familyNo);
-        ahnen_.Update();
+    }
 
+    // Number -> the number of the person's first place, for every place of a person reached
+    // again.
+    std::unordered_map<std::int64_t, std::int64_t> repeats;
+    // The first numbers that later places link to.
+    std::unordered_set<std::int64_t> linked;
+
+private:
+    struct Place {
+        std::int64_t seqNo;
+        std::int64_t rin;
+        std::int64_t family;
+        bool repeat;
+    };
+
+    // The parents of the first child link of the person wait for their numbers 2n and 2n + 1.
+    void Climb(const Place& p) {
         db::RecordSet& child = *run_.tree.ChildTbl;
         child.SelectIndex("ChildRIN");
-        child.Seek("=", {rin});
+        child.Seek("=", {p.rin});
         if (child.NoMatch()) {
             return;
         }
         db::RecordSet& fam = *run_.tree.FamTbl;
         fam.SelectIndex("MRIN");
         fam.Seek("=", {child.Number("MRIN")});
-        if (fam.NoMatch() || 2 * seqNo + 1 > kLargestNumber) {
+        if (fam.NoMatch() || 2 * p.seqNo + 1 > kLargestNumber) {
             return;
         }
         const std::int64_t f = fam.Number("MRIN");
         const std::int64_t h = fam.Number("Husb");
         const std::int64_t w = fam.Number("Wife");
-        onLine_.insert(rin);
-        Parent(2 * seqNo, h, f);     // GenFather
-        Parent(2 * seqNo + 1, w, f); // GenMother
-        onLine_.erase(rin);
+        Parent(2 * p.seqNo, h, f);     // the father
+        Parent(2 * p.seqNo + 1, w, f); // the mother
     }
 
-private:
     void Parent(std::int64_t seqNo, std::int64_t parent, std::int64_t familyNo) {
-        if (!onLine_.contains(parent) && db::FindIndividual(indi_, parent)) {
-            AhnenGen(seqNo, familyNo);
+        if (const auto first = first_.find(parent); first != first_.end()) {
+            repeats.emplace(seqNo, first->second);
+            linked.insert(first->second);
+            queue_.push_back({seqNo, parent, familyNo, true});
+        } else if (db::FindIndividual(run_.People(), parent)) {
+            first_.emplace(parent, seqNo);
+            queue_.push_back({seqNo, parent, familyNo, false});
         }
     }
 
     ReportRun& run_;
     db::RecordSet& ahnen_;
-    db::RecordSet& indi_;
-    std::unordered_set<std::int64_t> onLine_;
+    std::deque<Place> queue_;
+    std::unordered_map<std::int64_t, std::int64_t> first_; // RIN -> number of the first place
 };
 
 // The generation of number n: the number of its binary digits.
@@ -76,13 +109,19 @@ long GenerationOf(std::int64_t n) {
     return static_cast<long>(std::bit_width(static_cast<std::uint64_t>(n)));
 }
 
+// The entry of the current row of AhnenTbl, the person indi. anchor: the entry is the first
+// place that later numbers link to; repeatOf: the number of the first place when this is a
+// later one (its line is the name and the link), 0 otherwise.
 void AhnenIndiPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordSet& row,
-                    const std::string& number) {
+                    const std::string& number, bool anchor, std::int64_t repeatOf) {
     std::string dates;
     auto add = [&](const char* label, const std::string& value) {
         dates += (dates.empty() ? " - " : ", ") + std::string(label) + value;
     };
-    if (!(run.options.OmitDates && WithholdDates(indi, run.options))) {
+    if (repeatOf != 0) {
+        const std::string first = std::to_string(repeatOf);
+        add("see ", "<A HREF='#" + first + "'>" + first + "</A>");
+    } else if (!(run.options.OmitDates && WithholdDates(indi, run.options))) {
         if (const std::string b = PageText(indi, "BirtDate"); !b.empty()) {
             add("b. ", b);
         }
@@ -103,9 +142,11 @@ void AhnenIndiPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordS
             }
         }
     }
+    const std::string name =
+        anchor ? "<A NAME='" + row.Text("SeqNo") + "'>" + PageName(indi) + "</A>" : PageName(indi);
     run.pages.WriteHTMLLine(
         "<BR>" + number + " " + "<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-        "' COLOR=" + HtmlColor(run.options.INColor) + ">" + PageName(indi) + "</FONT> " + dates);
+        "' COLOR=" + HtmlColor(run.options.INColor) + ">" + name + "</FONT> " + dates);
 }
 
 } // namespace
@@ -123,8 +164,8 @@ bool AhnenList(ReportRun& run) {
         return false;
     }
     run.tree.Db().Execute("DELETE FROM AhnenTbl");
-    db::FindIndividual(run.People(), start);
-    AncestorWalk(run).AhnenGen(1, 0);
+    AncestorWalk walk(run);
+    walk.Run(start);
     const bool completed = !run.ui.pump.Cancelled();
 
     w.OpenPage(w.PageName(1));
@@ -142,7 +183,9 @@ bool AhnenList(ReportRun& run) {
                             GenerationName(g) + " Generation</FONT></CENTER>");
         }
         if (db::FindIndividual(people, ahnen.Number("RIN"))) {
-            AhnenIndiPrint(run, people, ahnen, PadLeft(n, 5, "&nbsp;"));
+            const auto repeat = walk.repeats.find(n);
+            AhnenIndiPrint(run, people, ahnen, PadLeft(n, 5, "&nbsp;"), walk.linked.contains(n),
+                           repeat == walk.repeats.end() ? 0 : repeat->second);
         }
     }
     w.HtmlFoot();

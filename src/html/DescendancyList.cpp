@@ -1,5 +1,6 @@
-// The descendancy list. The walk keeps its own stack (no deep recursion on long lines) and
-// does not descend into a person already on the current line of descent.
+// The descendancy list. Every descendant is written in full once; a person reached again
+// gets a line that links to the first, so a loop in the data ends the walk and the page grows
+// with the people of the tree, not with the number of lines of descent.
 #include "html/DescendancyList.h"
 
 #include "db/Individuals.h"
@@ -11,7 +12,10 @@
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace rw::html {
 
@@ -24,6 +28,12 @@ void AddItem(std::string& dates, const std::string& item) {
     dates += (dates.empty() ? " - " : ", ") + item;
 }
 
+// The walk runs in two steps. Plan walks the families with its own stack (no deep recursion
+// on long lines) and notes what the page will hold; Write then writes it. A person is written
+// in full once, at the first place the walk reaches them; every later place (a second line of
+// descent, a child linked twice, a loop back to someone on the current line) gets a short line
+// that links to the first. Only the plan knows which people are reached again, and their first
+// line needs the anchor of that link, so the page can only be written once the plan is done.
 class DescendancyWalk {
 public:
     explicit DescendancyWalk(ReportRun& run) : run_(run), w_(run.pages), indi_(run.People()) {
@@ -31,71 +41,146 @@ public:
                     "' COLOR=" + HtmlColor(run.options.INColor) + ">";
     }
 
-    // Walks from the start person, the current row of People.
-    void Run() {
-        Push(indi_.Number("RIN"), 1, false);
+    // Walks from the start person; a Cancel ends the walk where it is.
+    void Plan(std::int64_t start) {
+        if (!Visit(start, 1)) {
+            return;
+        }
         while (!stack_.empty()) {
             Frame& f = stack_.back();
             if (f.kid < f.kids.size()) {
                 const std::int64_t child = f.kids[f.kid++];
-                if (!onLine_.contains(child) && db::FindIndividual(indi_, child)) {
-                    Push(child, f.gen + 1, true);
+                const long gen = f.gen + 1;
+                if (const auto first = written_.find(child); first != written_.end()) {
+                    repeated_.insert(child);
+                    steps_.push_back({Kind::Repeat, child, gen, first->second});
+                    steps_.push_back({Kind::Close, 0, gen, 0});
+                } else if (db::FindIndividual(indi_, child) && !Visit(child, gen)) {
+                    cancelled_ = true;
+                    break;
                 }
             } else if (f.fam < f.marriages.size()) {
-                const Marriage& m = f.marriages[f.fam++];
-                SpouseLine(m);
+                Marriage& m = f.marriages[f.fam++];
+                std::int64_t date = 0;
+                if (std::string d(TrimBlanks(m.marrDate)); !d.empty()) {
+                    marrDates_.push_back(std::move(d));
+                    date = static_cast<std::int64_t>(marrDates_.size());
+                }
+                steps_.push_back({Kind::Spouse, m.spouse, f.gen, date});
                 f.kids = ChildrenOf(run_, m.mrin);
                 f.kid = 0;
             } else {
-                const bool close = f.closeAfter;
-                onLine_.erase(f.rin);
-                stack_.pop_back();
-                if (close) {
-                    w_.WriteHTMLLine("</DL>"); // the end of a child's nested list
+                Leave();
+            }
+        }
+        while (!stack_.empty()) {
+            Leave(); // after a Cancel: the lists opened so far are closed
+        }
+    }
+
+    // Writes the lines of the plan. After a Cancel in the plan the lines planned so far are
+    // written; a Cancel while writing ends the page with the lists opened so far closed.
+    void Write() {
+        long open = 0; // nested lists of children opened and not yet closed
+        for (const Step& s : steps_) {
+            if (s.kind == Kind::Close) {
+                --open;
+                w_.WriteHTMLLine("</DL>"); // the end of a child's nested list
+                continue;
+            }
+            if (s.kind != Kind::Spouse && !cancelled_ && run_.CheckCancel()) {
+                for (; open > 0; --open) {
+                    w_.WriteHTMLLine("</DL>");
                 }
+                return;
+            }
+            const bool found = db::FindIndividual(indi_, s.rin);
+            switch (s.kind) {
+            case Kind::Person:
+                open += s.gen > 1 ? 1 : 0;
+                w_.WriteHTMLLine("<DL><DT>" + std::to_string(s.gen) + ". " +
+                                 (found ? Name(repeated_.contains(s.rin) ? s.rin : 0) + Dates()
+                                        : std::string()));
+                break;
+            case Kind::Repeat:
+                ++open;
+                w_.WriteHTMLLine("<DL><DT>" + std::to_string(s.gen) + ". " + Name(0) +
+                                 " - see <A HREF='#I" + std::to_string(s.rin) + "'>" +
+                                 std::to_string(s.ref) + "</A>");
+                break;
+            default:
+                SpouseLine(found, s.ref);
+                break;
             }
         }
     }
 
 private:
+    enum class Kind : std::uint8_t {
+        Person, // a person written in full: rin, gen
+        Spouse, // rin is the spouse, ref the marriage date (1-based in marrDates_) or 0
+        Repeat, // a person written in full before: rin, gen here, ref the gen of the first line
+        Close,  // the end of a child's nested list
+    };
+    struct Step {
+        Kind kind;
+        std::int64_t rin;
+        long gen;
+        std::int64_t ref;
+    };
     struct Frame {
         std::int64_t rin;
         long gen;
-        bool closeAfter;
         std::vector<Marriage> marriages;
         std::size_t fam = 0;
         std::vector<std::int64_t> kids;
         std::size_t kid = 0;
     };
 
-    // A person (the current row of People): the own line, which opens a nested list, and
-    // the families in which the person is husband or wife. After a Cancel nothing is written.
-    void Push(std::int64_t rin, long gen, bool closeAfter) {
-        Frame f{rin, gen, closeAfter, {}, 0, {}, 0};
-        if (!run_.CheckCancel()) {
-            w_.WriteHTMLLine("<DL><DT>" + std::to_string(gen) + ". " + Name() + Dates());
-            f.marriages = MarriagesOf(run_, rin);
+    // A person written in full: the own line, which opens a nested list, then the families in
+    // which the person is husband or wife. False (and nothing planned) after a Cancel.
+    bool Visit(std::int64_t rin, long gen) {
+        if (run_.CheckCancel()) {
+            return false;
         }
-        onLine_.insert(rin);
-        stack_.push_back(std::move(f));
+        written_.emplace(rin, gen);
+        steps_.push_back({Kind::Person, rin, gen, 0});
+        stack_.push_back({rin, gen, MarriagesOf(run_, rin), 0, {}, 0});
+        return true;
     }
 
-    void SpouseLine(const Marriage& m) {
-        if (!db::FindIndividual(indi_, m.spouse)) {
+    void Leave() {
+        if (stack_.size() > 1) {
+            steps_.push_back({Kind::Close, 0, stack_.back().gen, 0});
+        }
+        stack_.pop_back();
+    }
+
+    void SpouseLine(bool found, std::int64_t date) {
+        if (!found) {
             w_.WriteHTMLLine("<DT>" + nameFont_ + "+Unknown</FONT>");
             return;
         }
         std::string dates = Dates();
-        if (const std::string date(TrimBlanks(m.marrDate)); !date.empty()) {
-            AddItem(dates, "m. " + text::EscapeHtml(date));
+        if (date > 0) {
+            AddItem(dates,
+                    "m. " + text::EscapeHtml(marrDates_[static_cast<std::size_t>(date - 1)]));
         }
         if (Withheld()) {
             dates.clear();
         }
-        w_.WriteHTMLLine("<DT>+" + Name() + dates);
+        w_.WriteHTMLLine("<DT>+" + Name(0) + dates);
     }
 
-    std::string Name() const { return nameFont_ + PageName(indi_) + "</FONT>"; }
+    // The name of the current row of People in the name font; anchor is the RIN that the
+    // later lines of a person reached again link to, 0 for none.
+    std::string Name(std::int64_t anchor) const {
+        if (anchor == 0) {
+            return nameFont_ + PageName(indi_) + "</FONT>";
+        }
+        return nameFont_ + "<A NAME='I" + std::to_string(anchor) + "'>" + PageName(indi_) +
+               "</A></FONT>";
+    }
 
     bool Withheld() const { return run_.options.OmitDates && WithholdDates(indi_, run_.options); }
 
@@ -122,7 +207,11 @@ private:
     db::RecordSet& indi_;
     std::string nameFont_;
     std::vector<Frame> stack_;
-    std::unordered_set<std::int64_t> onLine_;
+    std::vector<Step> steps_;
+    std::vector<std::string> marrDates_;
+    std::unordered_map<std::int64_t, long> written_; // RIN -> generation of the full line
+    std::unordered_set<std::int64_t> repeated_;      // people with later lines
+    bool cancelled_ = false;
 };
 
 } // namespace
@@ -136,10 +225,11 @@ bool DescList(ReportRun& run) {
     if (!run.FindStartPerson()) {
         throw PageError("The start person of the descendancy list is not in the database.");
     }
-    db::FindIndividual(run.People(), indi.Number("RIN"));
     w.HtmlHead();
     w.WriteHTMLLine("<DL>");
-    DescendancyWalk(run).Run();
+    DescendancyWalk walk(run);
+    walk.Plan(indi.Number("RIN"));
+    walk.Write();
     w.WriteHTMLLine("</DL>");
     w.HtmlFoot();
     w.ClosePage();

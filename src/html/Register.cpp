@@ -1,6 +1,7 @@
-// The descendants register. The walk that fills RegiTbl keeps its own stack, so a line of
-// 100,000 generations needs no deep recursion, and it never descends into a person already
-// on the current line of descent, so a person who is their own descendant ends the walk.
+// The descendants register. The walk that fills RegiTbl keeps its own queue, so a line of
+// 100,000 generations needs no deep recursion, and it walks every person once: a person
+// reached again (a second line of descent, a child linked twice, a loop in the data) is
+// listed at the later place with a link to the first.
 #include "html/Register.h"
 
 #include "db/Individuals.h"
@@ -13,6 +14,7 @@
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
 
+#include <deque>
 #include <unordered_set>
 
 namespace rw::html {
@@ -21,89 +23,76 @@ namespace {
 
 using text::TrimBlanks;
 
-// Adds a row for a person; returns its bookmark.
-db::Bookmark AddRow(db::RecordSet& regi, std::int64_t rin, long gen) {
-    regi.AddNew();
-    regi.SetField("SeqNo", 0);
-    regi.SetField("RIN", rin);
-    regi.SetField("Gen", gen);
-    regi.SetField("Marr", 0);
-    regi.Update();
-    return regi.LastModified();
-}
-
-// The walk of the descendants: one row per person and marriage, depth first.
+// The walk of the descendants: one row per person and marriage. It goes breadth first, so
+// the rows of a generation come in the order of the pages (the children of an earlier parent
+// before those of a later one) and a person reached again is always reached first in the
+// earliest generation, at the earliest place of the pages. A person is walked once: a later
+// place gets no rows of its own (the pages link it to the first), so the register grows with
+// the people of the tree, a loop in the data ends the walk, and the queue never nests.
 class RegisterWalk {
 public:
     explicit RegisterWalk(ReportRun& run) : run_(run), regi_(*run.tree.RegiTbl) {}
 
     // False when Cancel was pressed.
     bool Run(std::int64_t start) {
-        if (!Enter(start, 1)) {
-            return false;
-        }
-        while (!stack_.empty()) {
-            Frame& f = stack_.back();
-            if (f.kid < f.kids.size()) {
-                const std::int64_t child = f.kids[f.kid++];
-                const long gen = f.gen + 1;
-                if (!onLine_.contains(child) && db::FindIndividual(run_.People(), child) &&
-                    !Enter(child, gen)) {
-                    return false;
-                }
-            } else if (f.fam < f.marriages.size()) {
-                RecordMarriage(f, f.marriages[f.fam++]);
-            } else {
-                onLine_.erase(f.rin);
-                stack_.pop_back();
+        queue_.push_back({start, 1});
+        walked_.insert(start);
+        while (!queue_.empty()) {
+            if (run_.CheckCancel()) {
+                return false;
             }
+            const Waiting next = queue_.front();
+            queue_.pop_front();
+            Store(next.rin, next.gen);
         }
         return true;
     }
+
+    // The people the walk reached more than once.
+    std::unordered_set<std::int64_t> TakeRepeated() { return std::move(repeated_); }
 
 private:
-    struct Frame {
+    struct Waiting {
         std::int64_t rin;
         long gen;
-        db::Bookmark firstRow;
-        bool firstRowUsed = false;
-        std::vector<Marriage> marriages;
-        std::size_t fam = 0;
-        std::vector<std::int64_t> kids;
-        std::size_t kid = 0;
     };
 
-    // Stores the person (the current row of People) and its families; false on Cancel.
-    bool Enter(std::int64_t rin, long gen) {
-        if (run_.CheckCancel()) {
-            return false;
+    // The person's rows: one for each marriage (the first on the person's first row), or a
+    // single row without a marriage; the children of each marriage wait for their turn.
+    void Store(std::int64_t rin, long gen) {
+        const std::vector<Marriage> marriages = MarriagesOf(run_, rin);
+        if (marriages.empty()) {
+            AddRow(rin, gen, nullptr, false);
+            return;
         }
-        Frame f{rin, gen, AddRow(regi_, rin, gen), false, {}, 0, {}, 0};
-        f.marriages = MarriagesOf(run_, rin);
-        onLine_.insert(rin);
-        stack_.push_back(std::move(f));
-        return true;
+        for (const Marriage& m : marriages) {
+            const std::vector<std::int64_t> kids = ChildrenOf(run_, m.mrin);
+            AddRow(rin, gen, &m, !kids.empty());
+            for (const std::int64_t child : kids) {
+                if (walked_.contains(child)) {
+                    repeated_.insert(child);
+                } else if (db::FindIndividual(run_.People(), child)) {
+                    walked_.insert(child);
+                    queue_.push_back({child, gen + 1});
+                }
+            }
+        }
     }
 
-    // The first marriage goes into the person's first row, every further one into a row of
-    // its own (also a second family numbered 1, which would otherwise overwrite the first).
-    void RecordMarriage(Frame& f, const Marriage& m) {
-        if (m.marrNo <= 1 && !f.firstRowUsed) {
-            regi_.GotoBookmark(f.firstRow);
-        } else {
-            regi_.GotoBookmark(AddRow(regi_, f.rin, f.gen));
+    void AddRow(std::int64_t rin, long gen, const Marriage* m, bool children) {
+        regi_.AddNew();
+        regi_.SetField("SeqNo", 0);
+        regi_.SetField("RIN", rin);
+        regi_.SetField("Gen", gen);
+        regi_.SetField("Marr", m != nullptr ? m->marrNo : 0);
+        if (m != nullptr) {
+            regi_.SetField("Spouse", m->spouse);
+            regi_.SetField("MRIN", m->mrin);
+            regi_.SetField("MarrDate", m->marrDate);
+            regi_.SetField("MarrPlac", m->marrPlac);
+            regi_.SetField("Div", m->div);
         }
-        f.firstRowUsed = true;
-        f.kids = ChildrenOf(run_, m.mrin);
-        f.kid = 0;
-        regi_.Edit();
-        regi_.SetField("Marr", m.marrNo);
-        regi_.SetField("Spouse", m.spouse);
-        regi_.SetField("MRIN", m.mrin);
-        regi_.SetField("MarrDate", m.marrDate);
-        regi_.SetField("MarrPlac", m.marrPlac);
-        regi_.SetField("Div", m.div);
-        if (!f.kids.empty()) {
+        if (children) {
             regi_.SetField("Children", true);
         }
         regi_.Update();
@@ -111,8 +100,9 @@ private:
 
     ReportRun& run_;
     db::RecordSet& regi_;
-    std::vector<Frame> stack_;
-    std::unordered_set<std::int64_t> onLine_;
+    std::deque<Waiting> queue_;
+    std::unordered_set<std::int64_t> walked_;
+    std::unordered_set<std::int64_t> repeated_;
 };
 
 // Numbers the persons 1, 2, 3 ... in generation order (the rows of a person share one
@@ -148,9 +138,10 @@ bool NumberAndMark(ReportRun& run) {
 
 class RegisterPages {
 public:
-    explicit RegisterPages(ReportRun& run)
+    // repeated: the people the walk reached more than once; start: the start person.
+    RegisterPages(ReportRun& run, std::unordered_set<std::int64_t> repeated, std::int64_t start)
         : run_(run), w_(run.pages), regi_(*run.tree.RegiTbl), indi_(*run.tree.IndiTbl), s_(run),
-          newPage_(run.options.NewPage) {}
+          newPage_(run.options.NewPage), repeated_(std::move(repeated)), listed_{start} {}
 
     void Write() {
         NextFile_ = w_.PageName(1);
@@ -299,6 +290,9 @@ private:
         w_.WriteHTMLLine(s_.DeathInformation);
     }
 
+    // The item of child c in a child list. The first item of a person is the full one; a
+    // person listed again (the walk gave them no second number) gets their name and number
+    // and a link to their entry, or to their first item when they have no entry.
     void ChildItem(std::int64_t c) {
         if (!db::FindIndividual(indi_, c)) {
             return; // a child link naming no stored individual has no item
@@ -309,9 +303,22 @@ private:
         const std::string seqNo = hasRow ? rows.Text("SeqNo") : std::string();
         const std::string lead =
             "<LI> (" + text::EscapeHtml(indi_.Text("Sex")) + ") - " + seqNo + "  ";
-        if (hasRow && rows.YesNo("Children")) {
-            w_.WriteHTMLLine(lead + "<A HREF='" + NextFile_ + "#" + seqNo + "'>" + PageName(indi_) +
-                             "</A>");
+        const bool entry = hasRow && rows.YesNo("Children");
+        const long gen = hasRow ? static_cast<long>(rows.Number("Gen")) : 0;
+        if (hasRow && !listed_.insert(c).second) {
+            // The first item of a person without an entry is in their parent's section.
+            const bool target = entry || gen > 1;
+            w_.WriteHTMLLine(lead + PageName(indi_) +
+                             (target ? " - see <A HREF='" + SectionPage(entry ? gen : gen - 1) +
+                                           "#" + seqNo + "'>" + seqNo + "</A>"
+                                     : std::string()));
+            return;
+        }
+        if (entry) {
+            w_.WriteHTMLLine(lead + "<A HREF='" + SectionPage(gen) + "#" + seqNo + "'>" +
+                             PageName(indi_) + "</A>");
+        } else if (hasRow && repeated_.contains(c)) {
+            w_.WriteHTMLLine(lead + "<A NAME='" + seqNo + "'>" + PageName(indi_) + "</A>");
         } else {
             w_.WriteHTMLLine(lead + PageName(indi_));
         }
@@ -319,7 +326,7 @@ private:
         w_.WriteHTMLLine("<BR>" + s_.BirthInformation);
         s_.DeatInfo();
         w_.WriteHTMLLine(s_.DeathInformation);
-        if (!hasRow || rows.YesNo("Children")) {
+        if (!hasRow || entry) {
             return;
         }
         std::vector<db::Bookmark> marriages;
@@ -336,12 +343,17 @@ private:
         }
     }
 
+    // The page that holds the section of generation gen.
+    std::string SectionPage(long gen) const { return w_.PageName(newPage_ ? gen : 1); }
+
     ReportRun& run_;
     PageWriter& w_;
     db::RecordSet& regi_;
     db::RecordSet& indi_;
     Sentences s_;
     bool newPage_;
+    std::unordered_set<std::int64_t> repeated_;
+    std::unordered_set<std::int64_t> listed_; // people whose full item or entry is written
     std::string NextFile_;
     std::string genString_;
 };
@@ -362,14 +374,15 @@ bool ModiRegList(ReportRun& run) {
     }
     const std::int64_t start = indi.Number("RIN");
     db::FindIndividual(run.People(), start);
-    if (!RegisterWalk(run).Run(start)) {
+    RegisterWalk walk(run);
+    if (!walk.Run(start)) {
         return false;
     }
     run.ui.progress.SetText("Sequencing...");
     if (!NumberAndMark(run)) {
         return false;
     }
-    RegisterPages(run).Write();
+    RegisterPages(run, walk.TakeRepeated(), start).Write();
     return true;
 }
 

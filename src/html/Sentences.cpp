@@ -69,10 +69,16 @@ void Sentences::ParInfo() {
             return false;
         }
         out = PageName(indi);
+        // A link only to an entry the register writes: a descendant with children. Their
+        // entry is in the section of their generation: page 1, or with a page for each
+        // generation the page of that generation (an anchor of this page needs no page name).
         db::RecordSet& regi = run_.RegisterRows();
         regi.Seek("=", {rin});
-        if (!regi.NoMatch()) {
-            out = "<A HREF='" + LastFile + "#" + regi.Text("SeqNo") + "'>" + out + "</A>";
+        if (!regi.NoMatch() && regi.YesNo("Children")) {
+            const std::string page =
+                run_.options.NewPage ? run_.pages.PageName(static_cast<long>(regi.Number("Gen")))
+                                     : std::string();
+            out = "<A HREF='" + page + "#" + regi.Text("SeqNo") + "'>" + out + "</A>";
         }
         return true;
     };

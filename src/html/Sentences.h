@@ -32,7 +32,7 @@ public:
     bool NoBurialInfo = false;
     bool NoSpouse = false;
 
-    // The register page that parent links point into.
+    // The register page of the previous generation (its Previous Generation link).
     std::string LastFile;
 
 private:

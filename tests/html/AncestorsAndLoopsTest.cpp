@@ -39,7 +39,7 @@ TEST_F(Ancestors, FatherUnknownGivesNumbersOneThreeSixSeven) {
                      "<BR>" + kPad + "7 " + kFont + "Eve Z</FONT> "}));
 }
 
-TEST_F(Ancestors, PedigreeCollapseIsListedUnderEveryNumber) {
+TEST_F(Ancestors, PedigreeCollapseLinksTheLaterNumberToTheFirst) {
     Indi(1, "Kid", "C", "M");
     Indi(2, "Dad", "C", "M");
     Indi(3, "Mum", "C", "F");
@@ -52,7 +52,8 @@ TEST_F(Ancestors, PedigreeCollapseIsListedUnderEveryNumber) {
     ASSERT_TRUE(Generate(ReportType::Ahnentafel, 1).completed);
     const Lines body = Body("ah0001.html");
     for (const std::string& entry :
-         {kPad + "4 " + kFont + "Gramps C</FONT> ", kPad + "6 " + kFont + "Gramps C</FONT> "}) {
+         {kPad + "4 " + kFont + "<A NAME='4'>Gramps C</A></FONT> ",
+          kPad + "6 " + kFont + "Gramps C</FONT>  - see <A HREF='#4'>4</A>"}) {
         EXPECT_NE(std::find(body.begin(), body.end(), "<BR>" + entry), body.end()) << entry;
     }
 }
@@ -81,15 +82,22 @@ TEST_F(Loops, OwnDescendantAndOwnAncestorEndWithAFinishedPage) {
          {ReportType::DescendancyList, ReportType::ModifiedRegister, ReportType::Ahnentafel}) {
         ASSERT_TRUE(Generate(type, 1).completed) << static_cast<int>(type);
     }
+    // Person 1 again, as the child of 3 and as the father of 2, is a line that links back.
     const Lines list = Body("dl0001.html");
     EXPECT_EQ(std::count_if(list.begin(), list.end(),
                             [](const std::string& l) { return l.starts_with("<DL><DT>"); }),
-              3);
+              4);
+    EXPECT_NE(std::find(list.begin(), list.end(),
+                        "<DL><DT>4. " + kFont + "P1 LINE</FONT> - see <A HREF='#I1'>1</A>"),
+              list.end());
     EXPECT_EQ(Page("mr0001.html").back(), "</HTML>");
     const Lines ahnen = Body("ah0001.html");
     EXPECT_EQ(std::count_if(ahnen.begin(), ahnen.end(),
                             [](const std::string& l) { return l.find("LINE") != l.npos; }),
-              3); // 1, its father 3, his father 2; then 1 again is not climbed to
+              4); // 1, its father 3, his father 2, whose father 1 is not climbed again
+    EXPECT_EQ(ahnen.back(),
+              "<BR>" + kPad + "8 " + kFont + "P1 LINE</FONT>  - see <A HREF='#1'>1</A>");
+    EXPECT_TRUE(test::BrokenLinks(OutDir()).empty());
 }
 
 TEST_F(Loops, AHundredThousandGenerationsNeitherLoopNorOverflow) {

@@ -53,12 +53,24 @@ TEST_F(SentencesTest, Parents) {
     Child(11, 6);
     Fam(12, 1, 0, 2);
     Child(12, 5);
-    // Peter has a register entry: his name becomes a link into the register page.
-    Regi(1, 2, 1, "", "");
-    tree.RegiTbl->Edit();
-    tree.RegiTbl->SetField("SeqNo", 7);
-    tree.RegiTbl->Update();
-    s.LastFile = "mr0001.html";
+    Indi(7, "Nell", "X", "F");
+    Indi(8, "Ned", "X", "M");
+    Fam(13, 8, 0, 1);
+    Child(13, 7);
+    // Peter has a register entry (a row of generation 1 with children): his name becomes a
+    // link into the page of generation 1. Ned has a number but no entry: no link.
+    const auto numbered = [&](int rin, int seqNo, bool children) {
+        Regi(rin, 0, 1, "", "");
+        tree.RegiTbl->Edit();
+        tree.RegiTbl->SetField("SeqNo", seqNo);
+        tree.RegiTbl->SetField("Gen", 1);
+        tree.RegiTbl->SetField("Children", children);
+        tree.RegiTbl->Update();
+    };
+    numbered(1, 7, true);
+    numbered(8, 9, false);
+    options.NewPage = true;
+    options.FilePrefix = "mr";
 
     const struct {
         int rin;
@@ -70,6 +82,7 @@ TEST_F(SentencesTest, Parents) {
          false},
         {5, "Lost is the son of <A HREF='mr0001.html#7'>Peter SMITH</A>. ", false},
         {6, "", false},
+        {7, "Nell is the daughter of Ned X. ", false},
         {1, "The parents of Peter are unknown. ", true},
     };
     for (const auto& c : cases) {
