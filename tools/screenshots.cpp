@@ -12,7 +12,6 @@
 #include "gui/db/CreateStatusDialog.h"
 #include "gui/gedcom/ImportStatusDialog.h"
 #include "gui/html/GenStatusDialog.h"
-#include "gui/options/DirectoryChooser.h"
 #include "gui/options/OptionsDialog.h"
 #include "gui/ui/QtPlatform.h"
 #include "options/CreateTree.h"
@@ -89,9 +88,6 @@ int main(int argc, char** argv) {
     Save(&setup, "browser-selection");
     rw::app::AboutBox about(rw::app::MainCaption());
     Save(&about, "about");
-    rw::app::DirectoryChooser chooser([](const std::string&) {});
-    chooser.OpenDir(QDir::homePath());
-    Save(&chooser, "directory-chooser");
     rw::html::GenStatusDialog gen(parts.pump);
     gen.SetText("Creating /home/ann/Family/pages/fr0001.html");
     Save(&gen, "generate-html");

@@ -32,8 +32,22 @@ public:
         answers.pop_front();
         return answer;
     }
+    std::optional<std::string> ChooseDirectory(const std::string& title,
+                                               const std::string& start) override {
+        titles.push_back(title);
+        directoryStarts.push_back(start);
+        if (directoryAnswers.empty()) {
+            ADD_FAILURE() << "unexpected folder chooser: " << title;
+            return std::nullopt;
+        }
+        auto answer = directoryAnswers.front();
+        directoryAnswers.pop_front();
+        return answer;
+    }
     std::deque<std::optional<std::string>> answers;
+    std::deque<std::optional<std::string>> directoryAnswers;
     std::vector<std::string> titles;
+    std::vector<std::string> directoryStarts;
 };
 
 class ScriptedColors : public ui::ColorChooser {

@@ -4,7 +4,6 @@
 
 #include "db/RecordSet.h"
 #include "gui/GuiTestSupport.h"
-#include "gui/options/DirectoryChooser.h"
 #include "options/ReportChoice.h"
 #include "support/TreeFixture.h"
 #include "text/HtmlColor.h"
@@ -694,23 +693,34 @@ TEST_F(OptionsDialogTest, HelpShowsTheTopicOfTheTabInFront) {
               (std::vector<std::string>{"topic 100", "topic 110", "topic 120", "topic 130"}));
 }
 
-TEST_F(OptionsDialogTest, DirectoryChooserFillsDirNameAndIsKept) {
+TEST_F(OptionsDialogTest, OutputFolderFromTheFolderDialogOrCreatedWhenTyped) {
     Dialog();
     const std::string out = std::filesystem::canonical(fx.dir.Path()).string() + "/out";
     std::filesystem::create_directories(out);
-    QWidget* chooser = nullptr;
-    for (int showing = 0; showing < 2; ++showing) {
-        OnNextModal([&](QWidget* shown) {
-            EXPECT_TRUE(chooser == nullptr || chooser == shown);
-            chooser = shown;
-            static_cast<app::DirectoryChooser*>(shown)->OpenDir(QString::fromStdString(out));
-            Click(shown, "CanButton"); // the directory opened stays
-        });
-        Press("DirBrowse");
-    }
-    EXPECT_EQ(chooser->objectName(), "DirList");
+    files.directoryAnswers = {out, std::nullopt};
+    Press("DirBrowse");
+    Press("DirBrowse");                           // cancelled: the folder chosen before stays
+    EXPECT_EQ(files.directoryStarts.back(), out); // opened at the last output folder
     EXPECT_EQ(TextOf("DirName"), out);
     EXPECT_EQ(live.DirName, out);
+
+    // A typed folder that does not exist is offered to be created before the run.
+    const std::string typed = out + "/new pages/2026";
+    OnNextModal([&](QWidget*) {
+        Choose("RepType", 3);
+        SetText("DirName", QString::fromStdString(typed));
+        prompter.Answer(false);
+        Press("OkButton"); // No: the run checks name the folder
+        EXPECT_FALSE(std::filesystem::exists(typed));
+        prompter.Answer(true);
+        Press("OkButton");
+    });
+    prompter.Expect("Directory Path", "Invalid Path for HTML Code");
+    EXPECT_EQ(Dialog().ShowModal(Mode::Run), Outcome::Accepted);
+    EXPECT_TRUE(std::filesystem::is_directory(typed));
+    const std::string question =
+        "Create In Directory: The folder " + typed + " does not exist. Create it?";
+    EXPECT_EQ(prompter.questions, (std::vector<std::string>{question, question}));
 }
 
 TEST_F(OptionsDialogTest, AnotherTreeOpenedGivesItsOwnStartPerson) {

@@ -16,7 +16,6 @@ class QAction;
 
 namespace rw::app {
 
-class DirectoryChooser;
 class OptionsHost;
 
 class MainWindow : public QMainWindow {

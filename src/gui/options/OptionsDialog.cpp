@@ -4,7 +4,6 @@
 #include "db/Individuals.h"
 #include "db/RecordSet.h"
 #include "db/StoreError.h"
-#include "gui/options/DirectoryChooser.h"
 #include "gui/ui/AccessKeys.h"
 #include "gui/ui/FormPlacement.h"
 #include "gui/ui/Guarded.h"
@@ -107,10 +106,6 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
     connect(apply, &QPushButton::clicked, this, guarded([this] { OnApply(); }));
     connect(cancel, &QPushButton::clicked, this, guarded([this] { OnCancel(); }));
     connect(ok_, &QPushButton::clicked, this, guarded([this] { OnOk(); }));
-    // One chooser for the whole run, hidden between showings; every directory opened in it
-    // becomes the output directory at once.
-    dirChooser_ = new app::DirectoryChooser(
-        [this](const std::string& directory) { dirName_->setText(Q(directory)); }, this);
 
     // The live options of the run: the stored row, the run-only options at their initial
     // values, the first individual in name order as start person.
@@ -358,6 +353,35 @@ void OptionsDialog::OnChooseImage(const char* title, QLineEdit* target) {
     }
 }
 
+void OptionsDialog::OnChooseDirectory() {
+    // The desktop's folder dialog, at the last output folder (or the current one).
+    std::error_code ec;
+    const std::string start = std::filesystem::is_directory(live_.DirName, ec)
+                                  ? live_.DirName
+                                  : std::filesystem::current_path(ec).string();
+    if (const auto chosen = platform_.files.ChooseDirectory("Create HTML In Directory", start)) {
+        dirName_->setText(Q(*chosen));
+    }
+}
+
+bool OptionsDialog::OfferToCreateOutputFolder() {
+    std::error_code ec;
+    if (live_.DirName.empty() || std::filesystem::is_directory(live_.DirName, ec)) {
+        return true;
+    }
+    if (!platform_.prompter.AskYesNo("Create In Directory", "The folder " + live_.DirName +
+                                                                " does not exist. Create it?")) {
+        return true; // the run checks say what is wrong with it
+    }
+    if (!std::filesystem::create_directories(live_.DirName, ec) && ec) {
+        platform_.prompter.Message(MessageIcon::Exclamation, "Create In Directory",
+                                   "The folder " + live_.DirName +
+                                       " cannot be created: " + ec.message());
+        return false;
+    }
+    return true;
+}
+
 void OptionsDialog::OnIndiBrowse() {
     if (live_.RepType == ReportType::None) {
         platform_.prompter.Message(MessageIcon::Exclamation, "Choose Person",
@@ -381,6 +405,9 @@ void OptionsDialog::ChooseStartPersonNow() {
 
 void OptionsDialog::OnOk() {
     if (mode_ == Mode::Run) {
+        if (!OfferToCreateOutputFolder()) {
+            return;
+        }
         const bool prepared = html::PrepareRun(tree_, live_, platform_.prompter);
         ShowLiveOptions(); // the prefix in small letters
         if (!prepared) {

@@ -22,10 +22,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace rw::app {
-class DirectoryChooser;
-}
-
 namespace rw::options {
 
 class OptionsDialog : public QDialog {
@@ -102,6 +98,10 @@ private:
     void OnChooseColor(const ColorRow& row);
     void OnChooseImage(const char* title, QLineEdit* target);
     void OnIndiBrowse();
+    void OnChooseDirectory();
+    // A typed output folder that does not exist is offered to be created before a run; false
+    // when the user agreed but it could not be.
+    bool OfferToCreateOutputFolder();
     void OnOk();
     void OnApply();
     void OnCancel();
@@ -116,7 +116,6 @@ private:
     db::TreeDatabase& tree_;
     HtmlOptions& live_;
     std::function<void()> chooseStartPerson_;
-    app::DirectoryChooser* dirChooser_ = nullptr;
     std::string databasePath_;
     // The page colour behind the name and heading samples: the stored one, then the last one
     // chosen; "Use Image" leaves it alone.

@@ -2,7 +2,6 @@
 // live option.
 #include "db/RecordSet.h"
 #include "db/TableDef.h"
-#include "gui/options/DirectoryChooser.h"
 #include "gui/options/OptionsDialog.h"
 
 #include <QCheckBox>
@@ -130,7 +129,7 @@ QWidget* OptionsDialog::BuildGeneralTab() {
     outputGrid->addWidget(dirName_, 1, 1, 1, 3);
     outputGrid->addWidget(dirBrowse, 1, 4);
     outputGrid->setColumnStretch(1, 1);
-    connect(dirBrowse, &QPushButton::clicked, this, [this] { dirChooser_->Choose(live_.DirName); });
+    connect(dirBrowse, &QPushButton::clicked, this, [this] { OnChooseDirectory(); });
 
     fileOptions_ = Frame("ReportOptions", "File Options");
     QCheckBox* includeDate =

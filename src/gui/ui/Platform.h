@@ -19,6 +19,10 @@ public:
                                                       const std::string& typeDescription,
                                                       const std::string& pattern,
                                                       const std::string& initialName) = 0;
+    // The desktop's folder dialog (a path field, new folder, places), opened at start; the
+    // folder chosen, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseDirectory(const std::string& title,
+                                                       const std::string& start) = 0;
 };
 
 // The colour chooser: the colour chosen, or the preset one when the user cancels.

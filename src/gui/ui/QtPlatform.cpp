@@ -81,6 +81,16 @@ std::optional<std::string> QtFileChooser::ChooseOpenFile(const std::string& titl
     return chosen.toStdString();
 }
 
+std::optional<std::string> QtFileChooser::ChooseDirectory(const std::string& title,
+                                                          const std::string& start) {
+    const QString chosen =
+        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(start));
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen.toStdString();
+}
+
 std::int32_t QtColorChooser::ChooseColor(std::int32_t preset) {
     const QColor start(preset & 0xFF, (preset >> 8) & 0xFF, (preset >> 16) & 0xFF);
     const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());

@@ -31,6 +31,8 @@ public:
                                               const std::string& typeDescription,
                                               const std::string& pattern,
                                               const std::string& initialName) override;
+    std::optional<std::string> ChooseDirectory(const std::string& title,
+                                               const std::string& start) override;
 };
 
 class QtColorChooser : public ColorChooser {
