@@ -299,8 +299,14 @@ TEST_F(MainWindowTest, HelpMenuAboutBoxAndClosing) {
     TriggerAction(window, "mnuHelpContents");
     TriggerAction(window, "mnuHelpAboutHelp");
     TriggerAction(window, "mnuSupport");
+    window.resize(600, 400);
+    window.move(40, 30);
+    window.show();
     for (int i = 0; i < 2; ++i) {
-        OnNextModal([](QWidget* about) {
+        OnNextModal([this](QWidget* about) {
+            // It opens over the main window.
+            const QPoint offset = about->frameGeometry().center() - window.frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 4);
             EXPECT_EQ(about->findChild<QLabel*>("Label1")->text(), "Rootweave Version 1.3c");
             EXPECT_EQ(about->findChild<QLabel*>("Environment")->text(),
                       "For " + QSysInfo::prettyProductName() + ", Qt " + qVersion());
@@ -308,7 +314,6 @@ TEST_F(MainWindowTest, HelpMenuAboutBoxAndClosing) {
         });
         TriggerAction(window, "HelpAbout");
     }
-    window.show();
     window.close(); // closing the main window closes the help viewer too
     EXPECT_EQ(help.calls,
               (std::vector<std::string>{"contents", "help on help", "topic 160", "close"}));

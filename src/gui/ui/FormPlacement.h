@@ -5,10 +5,8 @@ class QWidget;
 
 namespace rw::ui {
 
-// Centres the window on the screen (a window larger than the screen gets negative
-// coordinates, applied as they are).
+// Centres the window over the window it belongs to (its parent's), or on the screen when it
+// has none, and keeps it on the screen as far as it fits.
 void CenterForm(QWidget* w);
-// Puts the window against the right edge of the screen, vertically centred.
-void PlaceFormRight(QWidget* w);
 
 } // namespace rw::ui
