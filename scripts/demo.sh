@@ -14,6 +14,6 @@ set -x
 "$cli" import "$out/sample.rwdb" samples/sample.ged
 "$cli" list "$out/sample.rwdb"
 "$cli" generate "$out/sample.rwdb" --report family --dir "$out/pages" --gendex
-"$cli" generate "$out/sample.rwdb" --report descendancy --dir "$out/pages"
-"$cli" generate "$out/sample.rwdb" --report register --dir "$out/pages" --notes
+"$cli" generate "$out/sample.rwdb" --report descendancy --dir "$out/pages" --start 1
+"$cli" generate "$out/sample.rwdb" --report register --dir "$out/pages" --notes --start 1
 "$cli" generate "$out/sample.rwdb" --report ahnentafel --dir "$out/pages" --start 10
