@@ -91,8 +91,7 @@ TEST(AtomicImport, HandlerErrorShowsItsMessageAndRollsBack) {
         {"family edit refused",
          "CREATE TRIGGER t BEFORE UPDATE ON FamTbl BEGIN "
          "SELECT RAISE(ABORT, 'no edits'); END",
-         "0 @F7@ FAM\n1 HUSB @I1@\n0 @I3@ INDI\n1 FAMS @F7@\n", "Error in AddFam \r\n",
-         "no edits"},
+         "0 @F7@ FAM\n1 HUSB @I1@\n0 @I3@ INDI\n1 FAMS @F7@\n", "Error in AddFam \r\n", "no edits"},
         {"child link refused",
          "CREATE TRIGGER t BEFORE INSERT ON ChildTbl BEGIN "
          "SELECT RAISE(ABORT, 'no children'); END",
