@@ -3,11 +3,15 @@
 
 #include "db/StoreError.h"
 
+#include <cerrno>
+
 namespace rw::db {
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
     const int base = rc & 0xff;
     std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // The operating system's reason behind an input or output failure, where SQLite kept it.
+    const int sysErr = db != nullptr ? sqlite3_system_errno(db) : 0;
     if (base == SQLITE_CONSTRAINT) {
         throw StoreError(kErrDuplicateKey,
                          "The changes were not successful because they would create duplicate "
@@ -17,9 +21,24 @@ namespace rw::db {
     if (base == SQLITE_NOTADB) {
         throw StoreError(kErrNotADatabase, "Unrecognized database format (" + message + ")");
     }
+    if (base == SQLITE_CORRUPT) {
+        throw StoreError(kErrDamaged, "The tree file is damaged (" + message + ").");
+    }
     if (base == SQLITE_BUSY || base == SQLITE_LOCKED) {
         // Still locked after the busy timeout: say what the person can do something about.
         throw StoreError(rc, "The tree is in use by another program (" + message + ")");
+    }
+    const bool ioFailure = base == SQLITE_IOERR || base == SQLITE_CANTOPEN;
+    if (base == SQLITE_FULL ||
+        (ioFailure && (sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT))) {
+        throw StoreError(rc,
+                         "The disk is full: the tree file could not be written (" + message + ")");
+    }
+    if (base == SQLITE_READONLY || base == SQLITE_PERM || base == SQLITE_AUTH ||
+        (ioFailure && (sysErr == EACCES || sysErr == EPERM || sysErr == EROFS))) {
+        throw StoreError(rc, "Permission denied: the tree file or its folder cannot be "
+                             "written (" +
+                                 message + ")");
     }
     throw StoreError(rc, message);
 }
