@@ -159,8 +159,9 @@ std::unique_ptr<Database> Database::Create(const std::string& path) {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db->conn_.reset(raw);
     if (rc != SQLITE_OK) {
-        throw StoreError(rc,
-                         "The file '" + path + "' cannot be created (" + sqlite3_errstr(rc) + ").");
+        const int err = raw != nullptr ? sqlite3_system_errno(raw) : 0;
+        throw StoreError(rc, "The file '" + path + "' cannot be created (" +
+                                 (err != 0 ? std::strerror(err) : sqlite3_errstr(rc)) + ").");
     }
     db->Configure();
     Exec(raw, "PRAGMA application_id=" + std::to_string(kApplicationId) +
@@ -297,8 +298,8 @@ std::unique_ptr<RecordSet> Database::OpenRecordSet(const std::string& table) {
             if (it == fields.end()) {
                 // An index on an expression names no column; every key must be a field.
                 ThrowDamaged("index " + def.name + " of " + name +
-                             (column.IsNull() ? " is on an expression"
-                                              : " names a column that does not exist"));
+                             " names a column that does not exist" +
+                             (column.IsNull() ? " (an expression)" : ""));
             }
             def.fields.push_back(it->name);
             cols.push_back(static_cast<int>(it - fields.begin()));

@@ -4,8 +4,42 @@
 #include "db/StoreError.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace rw::db {
+
+namespace {
+
+// Whether a failed write of the tree found no room: the operating system said so, or the disk
+// holding the tree is all but full, or the file has reached the size limit of this process.
+// SQLite keeps the system's reason only until the next system call, so the room is looked at.
+bool NoRoomLeft(sqlite3* db, int sysErr) {
+    if (sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT) {
+        return true;
+    }
+    const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
+    if (file == nullptr || *file == '\0') {
+        return false;
+    }
+    struct stat st {};
+    if (::stat(file, &st) != 0) {
+        return false;
+    }
+    constexpr std::uint64_t kSlack = 1U << 20; // more than one transaction's growth step
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<std::uint64_t>(st.st_size) + kSlack >= limit.rlim_cur) {
+        return true;
+    }
+    struct statvfs fs {};
+    return ::statvfs(file, &fs) == 0 &&
+           static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < kSlack;
+}
+
+} // namespace
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
     const int base = rc & 0xff;
@@ -29,8 +63,7 @@ namespace rw::db {
         throw StoreError(rc, "The tree is in use by another program (" + message + ")");
     }
     const bool ioFailure = base == SQLITE_IOERR || base == SQLITE_CANTOPEN;
-    if (base == SQLITE_FULL ||
-        (ioFailure && (sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT))) {
+    if (base == SQLITE_FULL || (ioFailure && NoRoomLeft(db, sysErr))) {
         throw StoreError(rc,
                          "The disk is full: the tree file could not be written (" + message + ")");
     }

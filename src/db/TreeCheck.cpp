@@ -193,7 +193,8 @@ private:
         std::vector<std::string> names;
         while (keys.Step()) {
             if (keys.ColumnInt(0) == -2) {
-                ThrowDamaged(what + " is on an expression");
+                // SQLite takes a quoted name that is no column for a text: an expression too.
+                ThrowDamaged(what + " names a column that does not exist (an expression)");
             }
             const Value name = keys.Column(1);
             const FieldDef* field = name.IsText() ? Find(fields, *name.TextPtr()) : nullptr;
