@@ -12,6 +12,8 @@
 namespace rw::cli {
 
 namespace {
+std::string commandName; // the subcommand that runs, for the titles of its failures
+
 // Message texts use the program's CR LF line break; a terminal wants plain line ends.
 std::string PlainLines(std::string_view text) {
     std::string s;
@@ -25,7 +27,10 @@ std::string PlainLines(std::string_view text) {
 } // namespace
 
 void StderrPrompter::Message(MessageIcon, std::string_view title, std::string_view text) {
-    std::cerr << (title.empty() ? ProgramName : title) << ": " << PlainLines(text) << std::endl;
+    const std::string_view shown = !title.empty()         ? title
+                                   : !commandName.empty() ? std::string_view(commandName)
+                                                          : ProgramName;
+    std::cerr << shown << ": " << PlainLines(text) << std::endl;
 }
 
 bool StderrPrompter::AskYesNo(std::string_view title, std::string_view text) {
@@ -73,16 +78,27 @@ void StderrProgress::Draw() {
     drawn_ = true;
 }
 
+void SetCommandName(std::string name) {
+    commandName = std::move(name);
+}
+
+const std::string& CommandName() {
+    return commandName;
+}
+
 bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter,
               db::OpenFor purpose) {
     try {
         tree.OpenTables(path, purpose);
         return true;
     } catch (const db::StoreError& e) {
-        prompter.Message(MessageIcon::Exclamation, "Open Database",
-                         "Database does not exist" + std::string(LineBreak) + e.Description());
-        return false;
+        // The store's description names the cause: no such file, not a tree, a damaged tree,
+        // no permission, the tree in use, a full disk.
+        prompter.Message(MessageIcon::Exclamation, commandName, e.Description());
+    } catch (const std::exception& e) {
+        prompter.Message(MessageIcon::Critical, commandName, db::FailureText(e));
     }
+    return false;
 }
 
 } // namespace rw::cli

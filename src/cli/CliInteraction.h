@@ -10,8 +10,14 @@
 
 namespace rw::cli {
 
-// Opens the tree; on failure shows "Database does not exist" as the Open command does. A tree
-// opened for reading is never upgraded to this version's stored format.
+// The subcommand that runs ("stats", "import", ...): the title of its failures that have no
+// title of their own, such as the opening of its tree.
+void SetCommandName(std::string name);
+const std::string& CommandName();
+
+// Opens the tree; on failure shows the cause (no such file, not a tree of this program, a
+// damaged tree, no permission, the tree in use) under the command's name. A tree opened for
+// reading is never upgraded to this version's stored format.
 bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter,
               db::OpenFor purpose = db::OpenFor::Writing);
 

@@ -38,6 +38,9 @@ int NewDatabase(const Paths& p) {
     NullPump pump;
     const db::CreateOutcome outcome = rw::CreateTree(p.database, {prompter, progress, pump});
     if (outcome != db::CreateOutcome::Created) {
+        // The error was shown; a half-made file is no tree, so it goes (no file was there
+        // before: one there was refused or removed above).
+        std::filesystem::remove(p.database, ec);
         return kExitFailed;
     }
     std::cout << "DataBase " << p.database << " has been created" << std::endl;

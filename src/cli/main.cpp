@@ -4,6 +4,7 @@
 #include "db/StoreError.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 int main(int argc, char** argv) {
     try {
@@ -14,6 +15,13 @@ int main(int argc, char** argv) {
         rw::cli::AddDatabaseCommands(app, result);
         rw::cli::AddReportCommands(app, result);
         rw::cli::AddImportCommands(app, result);
+        for (CLI::App* command : app.get_subcommands({})) {
+            command->preparse_callback(
+                [name = command->get_name()](std::size_t) { rw::cli::SetCommandName(name); });
+        }
+        // A file-size limit ends a write with an error the command reports ("the disk is
+        // full"), not with a signal that kills the program in the middle of a change.
+        std::signal(SIGXFSZ, SIG_IGN);
         try {
             app.parse(argc, argv);
         } catch (const CLI::ParseError& e) {

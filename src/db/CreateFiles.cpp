@@ -83,8 +83,8 @@ CreateOutcome CreateFiles(const std::string& databasePath, const SeededTable& op
         } catch (const StoreError& e) {
             ui.prompter.Message(
                 MessageIcon::Critical, "Contact Support",
-                ErrorText(e.Number(),
-                          {std::string("While Creating ") + steps[i].name, databasePath}));
+                ErrorText(e.Number(), {std::string("While Creating ") + steps[i].name, databasePath,
+                                       e.Description()}));
             return CreateOutcome::Failed;
         }
         ui.pump.ProcessEvents();

@@ -22,8 +22,8 @@ struct SeededTable {
 // Runs the creation steps in order ("Main Database", "IndiTbl", ... "XrefTbl", "ImportLog"; the
 // step "OptionTbl" makes the options table as given), setting the progress value as each begins and
 // letting events run after each; a Cancel seen between two steps skips the rest and deletes the
-// partly made file. A failure shows "Error N has occurred" / "While Creating <step>" / path (title
-// "Contact Support") and returns Failed.
+// partly made file. A failure shows "Error N has occurred" / "While Creating <step>" / path / the
+// cause (title "Contact Support") and returns Failed.
 CreateOutcome CreateFiles(const std::string& databasePath, const SeededTable& options,
                           Interaction ui);
 

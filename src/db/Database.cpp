@@ -7,7 +7,13 @@
 #include "text/NoCase.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <string_view>
+#include <unistd.h>
 
 namespace rw::db {
 
@@ -34,7 +40,64 @@ std::string DeclaredType(const FieldDef& f) {
     return "TEXT(" + std::to_string(size) + ") COLLATE " + kTextCollation;
 }
 
-FieldDef ParseField(const std::string& name, std::string declared) {
+int QueryInt(sqlite3* db, const char* sql) {
+    Statement st(db, sql);
+    return st.Step() ? static_cast<int>(st.ColumnInt(0)) : 0;
+}
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+// Reads the marks of the file's header with plain file reads, before SQLite sees the file:
+// SQLite would roll back a hot journal or fold a -wal file into the main file on its first
+// read, so a file of another program must be refused before that, untouched.
+void CheckHeader(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM) {
+            throw StoreError(kErrNoPermission,
+                             "Permission denied: the tree file '" + path + "' cannot be read.");
+        }
+        throw StoreError(kErrFileNotFound,
+                         "The file '" + path + "' cannot be opened (" + std::strerror(err) + ").");
+    }
+    std::array<unsigned char, 100> header{};
+    std::size_t got = 0;
+    while (got < header.size()) {
+        const ssize_t n = ::read(fd, header.data() + got, header.size() - got);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    if (got < header.size() || std::memcmp(header.data(), magic.data(), magic.size()) != 0 ||
+        static_cast<std::int32_t>(BigEndian32(header.data() + 68)) != kApplicationId) {
+        throw StoreError(kErrNotADatabase, NotATreeText(path));
+    }
+    const auto version = static_cast<std::int32_t>(BigEndian32(header.data() + 60));
+    if (version > kSchemaVersion) {
+        throw StoreError(kErrNotADatabase,
+                         "'" + path + "' was made by a newer version of Rootweave (stored format " +
+                             std::to_string(version) + "); this version opens formats " +
+                             std::to_string(kOldestSchemaVersion) + " to " +
+                             std::to_string(kSchemaVersion) + ".");
+    }
+    if (version < kOldestSchemaVersion) {
+        throw StoreError(kErrNotADatabase, NotATreeText(path));
+    }
+}
+
+} // namespace
+
+FieldDef DeclaredField(const std::string& name, std::string declared) {
     std::transform(declared.begin(), declared.end(), declared.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     FieldDef f{name, FieldType::Text, 0};
@@ -48,18 +111,19 @@ FieldDef ParseField(const std::string& name, std::string declared) {
         f.type = FieldType::Memo;
     } else if (declared.starts_with("TEXT(")) {
         f.size = std::atoi(declared.c_str() + 5);
+        if (f.size <= 0) {
+            f.size = kDefaultTextLength;
+        }
     } else {
         f.size = kDefaultTextLength;
     }
     return f;
 }
 
-int QueryInt(sqlite3* db, const char* sql) {
-    Statement st(db, sql);
-    return st.Step() ? static_cast<int>(st.ColumnInt(0)) : 0;
+std::string NotATreeText(const std::string& path) {
+    return "'" + path + "' is not a Rootweave tree." + std::string(LineBreak) +
+           "If this is a GEDCOM file, create a tree with New and import it.";
 }
-
-} // namespace
 
 std::string IndexSqlName(const std::string& table, const IndexDef& index) {
     return (index.primary ? "pk." : "ix.") + table + "." + index.name;
@@ -95,8 +159,9 @@ std::unique_ptr<Database> Database::Create(const std::string& path) {
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db->conn_.reset(raw);
     if (rc != SQLITE_OK) {
-        throw StoreError(rc,
-                         "The file '" + path + "' cannot be created (" + sqlite3_errstr(rc) + ").");
+        const int err = raw != nullptr ? sqlite3_system_errno(raw) : 0;
+        throw StoreError(rc, "The file '" + path + "' cannot be created (" +
+                                 (err != 0 ? std::strerror(err) : sqlite3_errstr(rc)) + ").");
     }
     db->Configure();
     Exec(raw, "PRAGMA application_id=" + std::to_string(kApplicationId) +
@@ -106,30 +171,38 @@ std::unique_ptr<Database> Database::Create(const std::string& path) {
 
 std::unique_ptr<Database> Database::Open(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        throw StoreError(kErrFileNotFound, "Could not find file '" + path + "'.");
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        throw StoreError(kErrFileNotFound,
+                         "Database does not exist: could not find file '" + path + "'.");
     }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw StoreError(kErrNotADatabase, NotATreeText(path));
+    }
+    CheckHeader(path);
     std::unique_ptr<Database> db(new Database(path));
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     db->conn_.reset(raw);
     if (rc != SQLITE_OK) {
-        throw StoreError(rc,
-                         "The file '" + path + "' cannot be opened (" + sqlite3_errstr(rc) + ").");
+        ThrowSqlite(raw, rc);
     }
-    const std::string notOurs = "Unrecognized database format '" + path + "'.";
+    const std::string notOurs = NotATreeText(path);
     try {
         db->Configure();
+        // The header said so; SQLite's own reading of it (after a journal of ours was rolled
+        // back) must say so too.
         const int version = QueryInt(raw, "PRAGMA user_version");
         if (QueryInt(raw, "PRAGMA application_id") != kApplicationId ||
             version < kOldestSchemaVersion || version > kSchemaVersion) {
             throw StoreError(kErrNotADatabase, notOurs);
         }
     } catch (const StoreError& e) {
-        throw StoreError(kErrNotADatabase, e.Number() == kErrNotADatabase
-                                               ? notOurs
-                                               : notOurs + " " + e.Description());
+        if (e.Number() == kErrNotADatabase) {
+            throw StoreError(kErrNotADatabase, notOurs);
+        }
+        throw;
     }
     return db;
 }
@@ -198,7 +271,7 @@ std::unique_ptr<RecordSet> Database::OpenRecordSet(const std::string& table) {
     Statement info(db, "SELECT name, type FROM pragma_table_info(?1)");
     info.Bind(1, Value(name));
     while (info.Step()) {
-        fields.push_back(ParseField(info.Column(0).AsText(), info.Column(1).AsText()));
+        fields.push_back(DeclaredField(info.Column(0).AsText(), info.Column(1).AsText()));
     }
 
     std::vector<IndexDef> indexes;
@@ -218,10 +291,17 @@ std::unique_ptr<RecordSet> Database::OpenRecordSet(const std::string& table) {
         Statement cinfo(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
         cinfo.Bind(1, Value(sqlName));
         while (cinfo.Step()) {
-            def.fields.push_back(cinfo.Column(0).AsText());
+            const Value column = cinfo.Column(0);
             const auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldDef& f) {
-                return text::EqualNoCase(f.name, def.fields.back());
+                return column.IsText() && text::EqualNoCase(f.name, *column.TextPtr());
             });
+            if (it == fields.end()) {
+                // An index on an expression names no column; every key must be a field.
+                ThrowDamaged("index " + def.name + " of " + name +
+                             " names a column that does not exist" +
+                             (column.IsNull() ? " (an expression)" : ""));
+            }
+            def.fields.push_back(it->name);
             cols.push_back(static_cast<int>(it - fields.begin()));
         }
         indexes.push_back(std::move(def));
@@ -255,14 +335,27 @@ void Database::BeginTrans() {
 
 void Database::CommitTrans() {
     StopReads();
+    if (inTransaction_ && sqlite3_get_autocommit(Handle()) != 0) {
+        // SQLite ended the transaction itself after a failed write (a full disk, an input or
+        // output error): nothing of it was kept, and the failure must say so, not "no
+        // transaction is active".
+        inTransaction_ = false;
+        throw StoreError(SQLITE_ABORT_ROLLBACK,
+                         "The changes were not saved: a write to the tree file "
+                         "failed and was undone.");
+    }
     Execute("COMMIT");
     inTransaction_ = false;
 }
 
 void Database::Rollback() {
     StopReads();
-    Execute("ROLLBACK");
     inTransaction_ = false;
+    // After a failed write SQLite may have rolled the transaction back already; a second
+    // rollback would only hide the first failure behind "no transaction is active".
+    if (sqlite3_get_autocommit(Handle()) == 0) {
+        Execute("ROLLBACK");
+    }
 }
 
 void Database::Execute(const std::string& sql) {

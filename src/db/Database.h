@@ -18,7 +18,8 @@ public:
     // Makes a new, empty database file; refuses a path where a file already exists.
     static std::unique_ptr<Database> Create(const std::string& path);
     // Opens an existing database of this program, shared and read-write. A missing file, a
-    // file that is not SQLite or an SQLite file of another program is refused, untouched.
+    // file that is not SQLite or an SQLite file of another program is refused by the marks of
+    // its header before SQLite opens it, so it and any journal beside it stay untouched.
     static std::unique_ptr<Database> Open(const std::string& path);
 
     ~Database();
@@ -78,5 +79,10 @@ inline constexpr int kOldestSchemaVersion = 1;
 // SQL name of an index: SQLite keeps one namespace for tables and indexes, so an index is
 // stored under its table's name ("ix.IndiTbl.Name"; "pk." for a primary index).
 std::string IndexSqlName(const std::string& table, const IndexDef& index);
+// The field a column declared with this type name holds (INT32, INT16, YESNOINT, TEXT(n),
+// MEMOTEXT; any other name reads as a text of the default length).
+FieldDef DeclaredField(const std::string& name, std::string declared);
+// The refusal of a file that is not a tree of this program, with what to do instead.
+std::string NotATreeText(const std::string& path);
 
 } // namespace rw::db

@@ -3,11 +3,49 @@
 
 #include "db/StoreError.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
 namespace rw::db {
+
+namespace {
+
+// Whether a failed write of the tree found no room: the operating system said so, or the disk
+// holding the tree is all but full, or the file has reached the size limit of this process.
+// SQLite keeps the system's reason only until the next system call, so the room is looked at.
+bool NoRoomLeft(sqlite3* db, int sysErr) {
+    if (sysErr == ENOSPC || sysErr == EFBIG || sysErr == EDQUOT) {
+        return true;
+    }
+    const char* file = db != nullptr ? sqlite3_db_filename(db, "main") : nullptr;
+    if (file == nullptr || *file == '\0') {
+        return false;
+    }
+    struct stat st {};
+    if (::stat(file, &st) != 0) {
+        return false;
+    }
+    constexpr std::uint64_t kSlack = 1U << 20; // more than one transaction's growth step
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<std::uint64_t>(st.st_size) + kSlack >= limit.rlim_cur) {
+        return true;
+    }
+    struct statvfs fs {};
+    return ::statvfs(file, &fs) == 0 &&
+           static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < kSlack;
+}
+
+} // namespace
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
     const int base = rc & 0xff;
     std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    // The operating system's reason behind an input or output failure, where SQLite kept it.
+    const int sysErr = db != nullptr ? sqlite3_system_errno(db) : 0;
     if (base == SQLITE_CONSTRAINT) {
         throw StoreError(kErrDuplicateKey,
                          "The changes were not successful because they would create duplicate "
@@ -17,9 +55,23 @@ namespace rw::db {
     if (base == SQLITE_NOTADB) {
         throw StoreError(kErrNotADatabase, "Unrecognized database format (" + message + ")");
     }
+    if (base == SQLITE_CORRUPT) {
+        throw StoreError(kErrDamaged, "The tree file is damaged (" + message + ").");
+    }
     if (base == SQLITE_BUSY || base == SQLITE_LOCKED) {
         // Still locked after the busy timeout: say what the person can do something about.
         throw StoreError(rc, "The tree is in use by another program (" + message + ")");
+    }
+    const bool ioFailure = base == SQLITE_IOERR || base == SQLITE_CANTOPEN;
+    if (base == SQLITE_FULL || (ioFailure && NoRoomLeft(db, sysErr))) {
+        throw StoreError(rc,
+                         "The disk is full: the tree file could not be written (" + message + ")");
+    }
+    if (base == SQLITE_READONLY || base == SQLITE_PERM || base == SQLITE_AUTH ||
+        (ioFailure && (sysErr == EACCES || sysErr == EPERM || sysErr == EROFS))) {
+        throw StoreError(rc, "Permission denied: the tree file or its folder cannot be "
+                             "written (" +
+                                 message + ")");
     }
     throw StoreError(rc, message);
 }

@@ -3,6 +3,10 @@
 
 namespace rw::db {
 
+void ThrowDamaged(const std::string& what) {
+    throw StoreError(kErrDamaged, "The tree file is damaged: " + what + ".");
+}
+
 std::string ErrorText(int number, std::initializer_list<std::string_view> lines) {
     std::string text = "Error " + std::to_string(number) + " has occurred";
     for (const std::string_view line : lines) {

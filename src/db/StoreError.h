@@ -25,6 +25,8 @@ enum StoreErrorNumber : int {
     kErrItemNotFound = 3265,
     kErrDatabaseExists = 3204,
     kErrNotADatabase = 3343,
+    kErrDamaged = 3049,
+    kErrNoPermission = 3051,
     kErrClosed = 3420,
     kErrOverflow = 6,
     kErrTypeMismatch = 13,
@@ -41,6 +43,10 @@ public:
 private:
     int number_;
 };
+
+// The refusal of a tree file whose tables, indexes or values are not as this program makes
+// them: "The tree file is damaged: <what>."
+[[noreturn]] void ThrowDamaged(const std::string& what);
 
 // "Error N has occurred", then each of lines on a line of its own: the one form in which a
 // store failure is shown.

@@ -17,7 +17,9 @@ enum class OpenFor { Writing, Reading };
 class TreeDatabase {
 public:
     // Opens the database at path and the ten record sets; throws StoreError on a missing
-    // file, a file that is not a database of this program, or a missing table.
+    // file, a file that is not a database of this program, a damaged tree (CheckTreeFile:
+    // nothing in the file is changed) or, for writing, a file or folder that cannot be
+    // written.
     void OpenTables(const std::string& path, OpenFor purpose = OpenFor::Writing);
     void Close();
     bool IsOpen() const { return database_ != nullptr; }

@@ -44,7 +44,10 @@ TEST(Cli, FailuresAndUsage) {
         std::string errPart;
     } cases[] = {
         {"stats " + dir.File("missing.rwdb"), 2, "Database does not exist"},
-        {"stats " + dir.File("letter.rwdb"), 2, "Database does not exist"},
+        {"stats " + dir.File("letter.rwdb"), 2,
+         "stats: '" + dir.File("letter.rwdb") +
+             "' is not a Rootweave tree.\nIf this is a GEDCOM file, create a tree with New and "
+             "import it.\n"},
         {"new " + dir.File("no/such/dir.rwdb"), 2, "While Creating Main Database"},
         {"", 1, ""},
         {"frobnicate", 1, ""},

@@ -48,7 +48,7 @@ TEST(CreateFiles, CancelBetweenStepsLeavesNoFileBehind) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST(CreateFiles, FailureNamesTheStepAndThePath) {
+TEST(CreateFiles, FailureNamesTheStepThePathAndTheCause) {
     TempDir dir;
     const std::string path = dir.File("missing-folder/x.rwdb");
     ScriptedPrompter prompter;
@@ -61,8 +61,10 @@ TEST(CreateFiles, FailureNamesTheStepAndThePath) {
     EXPECT_EQ(m.icon, rw::MessageIcon::Critical);
     EXPECT_EQ(m.title, "Contact Support");
     EXPECT_TRUE(m.text.starts_with("Error ")) << m.text;
-    EXPECT_TRUE(m.text.ends_with(" has occurred\r\nWhile Creating Main Database\r\n" + path))
+    EXPECT_NE(m.text.find(" has occurred\r\nWhile Creating Main Database\r\n" + path + "\r\n"),
+              std::string::npos)
         << m.text;
+    EXPECT_TRUE(m.text.ends_with("(No such file or directory).")) << m.text;
 }
 
 TEST(OpenTables, RefusesFilesThatAreNotOurDatabasesAndLeavesThemUntouched) {

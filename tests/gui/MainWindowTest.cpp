@@ -156,15 +156,17 @@ TEST_F(MainWindowTest, CancelDuringCreationDeletesTheFile) {
     EXPECT_EQ(MenuState(), "11000000");
 }
 
-TEST_F(MainWindowTest, OpenOnATextFileSaysDatabaseDoesNotExist) {
+TEST_F(MainWindowTest, OpenOnATextFileSaysItIsNotATreeAndHowToMakeOne) {
     const std::string path = dir.File("letter.rwdb");
     WriteFile(path, "Dear Ann,\n");
     files.answers.push_back(path);
-    prompter.Expect("Open Database", "Database does not exist");
+    const std::string text = "'" + path +
+                             "' is not a Rootweave tree.\r\nIf this is a GEDCOM file, create a "
+                             "tree with New and import it.";
+    prompter.Expect("Open Database", text);
     TriggerAction(window, "OpenDb");
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_EQ(prompter.messages[0].title, "Open Database");
-    EXPECT_EQ(prompter.messages[0].text, "Database does not exist");
     EXPECT_EQ(MenuState(), "11000000");
     EXPECT_EQ(ReadFile(path), "Dear Ann,\n");
     files.answers.push_back(std::nullopt); // a cancelled chooser ends silently

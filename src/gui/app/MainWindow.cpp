@@ -160,8 +160,10 @@ void MainWindow::CreateDb() {
     }
     try {
         tree_.OpenTables(path);
-    } catch (const db::StoreError&) {
-        return; // the command ends without a message, the menus unchanged
+    } catch (const db::StoreError& e) {
+        // The menus stay as they were; the message says why the new tree cannot be used.
+        platform_.prompter.Message(MessageIcon::Exclamation, "Create Database", e.Description());
+        return;
     }
     statusBar()->showMessage(QString::fromStdString(path));
     SetEnabled({"OpenDb", "CreateDb", "ReportOptions", "ViewDatabase", "ViewStatistics", "GenHTML"},
@@ -182,10 +184,11 @@ void MainWindow::OpenDb() {
         tree_.OpenTables(*chosen);
         tree_.StatsTbl->MoveFirst();
         holdsData = tree_.StatsTbl->Number("IndiCnt") > 0;
-    } catch (const db::StoreError&) {
+    } catch (const db::StoreError& e) {
         tree_.Close();
-        platform_.prompter.Message(MessageIcon::Exclamation, "Open Database",
-                                   "Database does not exist");
+        // The store's description names the cause: no such file, not a tree of this program
+        // (with what to do instead), a damaged tree, no permission, the tree in use.
+        platform_.prompter.Message(MessageIcon::Exclamation, "Open Database", e.Description());
         return;
     }
     statusBar()->showMessage(QString::fromStdString(*chosen));
