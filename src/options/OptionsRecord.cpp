@@ -6,6 +6,7 @@
 #include "db/TreeDatabase.h"
 #include "options/StoredOptions.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -58,7 +59,11 @@ void LoadOptions(const db::RecordSet& row, HtmlOptions& o, TextsLoaded texts) {
                     value = option.kind == StoredKind::YesNo ? row.YesNo(option.name)
                                                              : row.Number(option.name) == 1;
                 } else {
-                    value = static_cast<T>(row.Number(option.name));
+                    // A number the options cannot take (a tree written by another program)
+                    // reads as the nearest one they can.
+                    const OptionRange range = RangeOf(option.kind);
+                    value = static_cast<T>(
+                        std::clamp<std::int64_t>(row.Number(option.name), range.low, range.high));
                 }
             },
             option.member);

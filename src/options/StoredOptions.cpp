@@ -12,12 +12,9 @@ namespace {
 using K = StoredKind;
 using O = HtmlOptions;
 
-struct Range {
-    long low;
-    long high;
-};
+} // namespace
 
-Range RangeOf(StoredKind kind) {
+OptionRange RangeOf(StoredKind kind) {
     switch (kind) {
     case K::Flag:
     case K::YesNo:
@@ -31,6 +28,8 @@ Range RangeOf(StoredKind kind) {
     }
     return {0, 0};
 }
+
+namespace {
 
 db::FieldType FieldTypeOf(StoredKind kind) {
     switch (kind) {
@@ -124,7 +123,7 @@ bool SetStoredOption(HtmlOptions& o, std::string_view name, std::string_view val
         o.** member = std::string(value);
         return true;
     }
-    const Range range = RangeOf(option->kind);
+    const OptionRange range = RangeOf(option->kind);
     long n = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (ec != std::errc() || end != value.data() + value.size() || n < range.low ||

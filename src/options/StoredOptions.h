@@ -18,8 +18,15 @@ enum class StoredKind {
     YesNo, // a Yes/No field
     Size,  // a font size step 0..4 (Integer)
     Color, // red + 256 × green + 65536 × blue (Long)
-    Text,  // a text; empty texts are never saved over a stored one
+    Text,  // a text; an emptied text is saved as no value
 };
+
+// The whole numbers a kind of option takes (a text takes none: 0..0).
+struct OptionRange {
+    long low;
+    long high;
+};
+OptionRange RangeOf(StoredKind kind);
 
 struct StoredOption {
     const char* name;
