@@ -3,7 +3,6 @@
 
 #include "html/PageWriter.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -127,9 +126,12 @@ SiteStaging::SiteStaging(std::string dir, const std::string& protectedFile)
     while (dir_.size() > 1 && dir_.back() == '/') {
         dir_.pop_back();
     }
+    if (dir_.empty()) {
+        dir_ = ".";
+    }
     // A hidden folder of the output folder is on the same file system as the pages, so a
     // rename moves a finished file into place in one step.
-    std::string pattern = (dir_.empty() ? std::string(".") : dir_) + "/.rootweave-run-XXXXXX";
+    std::string pattern = FinalPath(".rootweave-run-XXXXXX");
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw PageError("The pages cannot be created in the folder " + dir_ + ": " +
                         CauseText(errno) + ".");
@@ -147,7 +149,12 @@ std::string SiteStaging::FinalPath(std::string_view fileName) const {
 }
 
 bool SiteStaging::IsProtected(const std::string& path) const {
-    return Same(IdentityOf(path, false), protected_) || Same(IdentityOf(path, true), protected_);
+    struct stat st {};
+    if (!protected_.known || ::lstat(path.c_str(), &st) != 0) {
+        return false; // nothing there (the usual case of a new page): one look suffices
+    }
+    return Same({st.st_dev, st.st_ino, true}, protected_) ||
+           (S_ISLNK(st.st_mode) && Same(IdentityOf(path, true), protected_));
 }
 
 StagedFile SiteStaging::Create(const std::string& fileName) {
@@ -162,7 +169,7 @@ StagedFile SiteStaging::Create(const std::string& fileName) {
                         "another folder or file prefix.");
     }
     const std::string staged = staging_ + "/" + fileName;
-    if (std::find(names_.begin(), names_.end(), fileName) == names_.end()) {
+    if (created_.insert(fileName).second) {
         names_.push_back(fileName);
     } else {
         ::unlink(staged.c_str()); // written again in this run: the later content counts
@@ -186,10 +193,15 @@ void SiteStaging::MoveEntry(const std::string& from, const std::string& to) {
 
 void SiteStaging::Publish(const std::vector<std::string>& retired) {
     // Checks first, so that a refusal moves nothing.
-    for (const std::string& name : names_) {
-        const std::string final = FinalPath(name);
+    std::vector<bool> exists(names_.size(), false);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const std::string final = FinalPath(names_[i]);
         struct stat st {};
-        if (::lstat(final.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (::lstat(final.c_str(), &st) != 0) {
+            continue;
+        }
+        exists[i] = true;
+        if (S_ISDIR(st.st_mode)) {
             throw PageError("The file " + final + " cannot be put in place: " + CauseText(EISDIR) +
                             ".");
         }
@@ -205,22 +217,20 @@ void SiteStaging::Publish(const std::vector<std::string>& retired) {
                         CauseText(errno) + ".");
     }
     try {
-        for (const std::string& name : names_) {
-            const std::string final = FinalPath(name);
-            struct stat st {};
-            if (::lstat(final.c_str(), &st) == 0) {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            const std::string final = FinalPath(names_[i]);
+            if (exists[i]) {
                 // The old entry (file, link or FIFO) goes aside, untouched, until the run is
                 // committed; rename moves a link itself, never what it leads to.
-                MoveEntry(final, replaced + "/" + name);
+                MoveEntry(final, replaced + "/" + names_[i]);
             }
-            MoveEntry(staging_ + "/" + name, final);
+            MoveEntry(staging_ + "/" + names_[i], final);
         }
         for (const std::string& name : retired) {
             const std::string final = FinalPath(name);
             struct stat st {};
-            if (!IsPlainName(name) ||
-                std::find(names_.begin(), names_.end(), name) != names_.end() ||
-                IsProtected(final) || ::lstat(final.c_str(), &st) != 0) {
+            if (!IsPlainName(name) || created_.contains(name) || IsProtected(final) ||
+                ::lstat(final.c_str(), &st) != 0) {
                 continue;
             }
             MoveEntry(final, replaced + "/" + name);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <unordered_set>
 #include <vector>
 
 namespace rw::html {
@@ -81,7 +82,8 @@ private:
     std::string staging_;
     FileIdentity protected_;
     std::vector<std::string> names_;
-    std::vector<Move> done_; // the moves of Publish, in order, for undoing them
+    std::unordered_set<std::string> created_; // the same names, for looking them up
+    std::vector<Move> done_;                  // the moves of Publish, in order, for undoing them
 };
 
 // The cause of a failed system call in the words of a message: "the disk is full",
