@@ -7,9 +7,6 @@
 #include "text/Dates.h"
 #include "text/Utf8.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
@@ -103,32 +100,18 @@ std::string GendexRecord(ReportRun& run, const db::RecordSet& indi) {
 
 bool DoGENDEXList(ReportRun& run) {
     run.ui.progress.SetText("Creating GENDEX.TXT");
-    const std::string path = run.pages.PathOf("gendex.txt");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        throw PageError("The file " + path + " cannot be created: " + std::strerror(errno));
-    }
-    std::string buffer;
-    bool completed = true;
+    PageWriter& w = run.pages;
+    w.OpenPage("gendex.txt");
     db::RecordSet& indi = *run.tree.IndiTbl;
     for (indi.SetIndex("Name"); !indi.Eof(); indi.MoveNext()) {
         if (run.CheckCancel()) {
-            completed = false;
-            break;
+            w.AbandonPage();
+            return false;
         }
-        buffer += ToWindows1252(GendexRecord(run, indi));
-        buffer += "\r\n";
-        if (buffer.size() > (1 << 16)) {
-            std::fwrite(buffer.data(), 1, buffer.size(), file);
-            buffer.clear();
-        }
+        w.WriteBytes(ToWindows1252(GendexRecord(run, indi)) + "\r\n");
     }
-    std::fwrite(buffer.data(), 1, buffer.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    if (std::fclose(file) != 0 || failed) {
-        throw PageError("The file " + path + " could not be written completely.");
-    }
-    return completed;
+    w.ClosePage();
+    return true;
 }
 
 } // namespace rw::html

@@ -7,8 +7,8 @@
 
 namespace rw::html {
 
-// Writes gendex.txt in the output directory; false when cancelled (the file then holds the
-// records written so far).
+// Writes gendex.txt in the output directory through the run's page writer; false when
+// cancelled.
 bool DoGENDEXList(ReportRun& run);
 // The record of the current individual: seven fields, each followed by "|".
 std::string GendexRecord(ReportRun& run, const db::RecordSet& indi);

@@ -8,8 +8,6 @@
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
 
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 namespace rw::html {
@@ -80,22 +78,24 @@ std::string PageWriter::PathOf(std::string_view fileName) const {
 void PageWriter::OpenPage(std::string_view fileName) {
     AbandonPage();
     outputPath_ = PathOf(fileName);
-    file_.reset(std::fopen(outputPath_.c_str(), "wb"));
-    if (file_ == nullptr) {
-        throw PageError("The page " + outputPath_ + " cannot be created: " + std::strerror(errno));
+    SiteStaging* staging = staging_;
+    if (staging == nullptr) {
+        ownStaging_ = std::make_unique<SiteStaging>(o_.DirName, std::string());
+        staging = ownStaging_.get();
     }
+    file_ = staging->Create(std::string(fileName));
     buffer_.clear();
 }
 
 void PageWriter::Flush() {
-    if (file_ != nullptr && !buffer_.empty()) {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get());
+    if (file_.IsOpen() && !buffer_.empty()) {
+        file_.Write(buffer_);
         buffer_.clear();
     }
 }
 
 void PageWriter::WriteHTMLLine(std::string_view line) {
-    if (TrimBlanks(line).empty() || file_ == nullptr) {
+    if (TrimBlanks(line).empty() || !file_.IsOpen()) {
         return;
     }
     text::AppendAscii(buffer_, line);
@@ -105,23 +105,32 @@ void PageWriter::WriteHTMLLine(std::string_view line) {
     }
 }
 
+void PageWriter::WriteBytes(std::string_view bytes) {
+    if (!file_.IsOpen()) {
+        return;
+    }
+    buffer_ += bytes;
+    if (buffer_.size() >= kFlushSize) {
+        Flush();
+    }
+}
+
 void PageWriter::ClosePage() {
-    if (file_ == nullptr) {
+    if (!file_.IsOpen()) {
         return;
     }
     Flush();
-    const bool failed = std::ferror(file_.get()) != 0;
-    const bool closeFailed = std::fclose(file_.release()) != 0;
-    if (failed || closeFailed) {
-        throw PageError("The page " + outputPath_ + " could not be written completely.");
+    file_.Close();
+    if (ownStaging_) {
+        ownStaging_->Publish({});
+        ownStaging_.reset();
     }
 }
 
 void PageWriter::AbandonPage() {
-    if (file_ != nullptr) {
-        Flush();
-        file_.reset();
-    }
+    buffer_.clear();
+    file_.Discard();
+    ownStaging_.reset();
 }
 
 void PageWriter::HtmlHead() {

@@ -1,9 +1,9 @@
 // The page writer: page file names, the one open page file, its head and footer.
 #pragma once
 
+#include "html/SiteStaging.h"
 #include "options/HtmlOptions.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,17 +38,24 @@ public:
     // DirName + "/" + file name.
     std::string PathOf(std::string_view fileName) const;
 
-    // Opens fileName in DirName for writing, replacing it; throws PageError when it cannot.
+    // The staging of the run the pages belong to: each page is created there and published
+    // with the run. A writer without one publishes each page by itself when it is closed
+    // (made new beside its final name and moved over it), so it never writes through a link.
+    void StageInto(SiteStaging* staging) { staging_ = staging; }
+
+    // Starts the new file fileName of DirName; throws PageError when it cannot.
     void OpenPage(std::string_view fileName);
     // Writes a line unless it is empty or blanks only, ended by CR LF, in ASCII form.
     void WriteHTMLLine(std::string_view line);
+    // Writes bytes as they are (a file that is not a page, such as gendex.txt).
+    void WriteBytes(std::string_view bytes);
     void HtmlHead();
     void HtmlFoot();
     // Closes the open page; throws PageError when its content could not be written.
     void ClosePage();
-    // Closes the open page without reporting (a cancelled or failed run).
+    // Closes the open page without reporting and drops it (a cancelled or failed run).
     void AbandonPage();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
     const std::string& OutputPath() const { return outputPath_; }
 
 private:
@@ -57,11 +64,10 @@ private:
     long fileMax_;
     std::string updateDate_;
     std::string outputPath_;
+    SiteStaging* staging_ = nullptr;
+    std::unique_ptr<SiteStaging> ownStaging_; // the one page of a writer without a run
     // The open page's file: closed by its owner on every path out.
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, FileCloser> file_;
+    StagedFile file_;
     std::string buffer_;
 };
 

@@ -1,4 +1,4 @@
-// The report driver.
+// The report driver: staging, publishing and the tree transaction of a run.
 #include "html/ReportDriver.h"
 
 #include "db/StoreError.h"
@@ -7,10 +7,12 @@
 #include "html/FamilyGroupRecords.h"
 #include "html/Register.h"
 #include "html/ReportRun.h"
+#include "html/SiteStaging.h"
 #include "options/OptionChecks.h"
 #include "text/Utf8.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace rw::html {
 
@@ -53,16 +55,18 @@ Builder BuilderOf(ReportType type) {
 
 } // namespace
 
-void DeleteOldPages(const HtmlOptions& o) {
+std::vector<std::string> OldPages(const HtmlOptions& o) {
     const std::string prefix(text::TrimBlanks(o.FilePrefix));
     const bool familyRecords = o.RepType == ReportType::FamilyGroupRecords;
+    std::vector<std::string> pages;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(o.DirName, ec)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file(ec) && IsOldPage(name, prefix, o.FileExtension, familyRecords)) {
-            std::filesystem::remove(entry.path(), ec);
+            pages.push_back(name);
         }
     }
+    return pages;
 }
 
 namespace {
@@ -89,6 +93,18 @@ private:
     db::Database& database_;
 };
 
+// Rolls back the run's writes to the tree after a failure. A failed COMMIT may already have
+// ended the transaction, so a refused ROLLBACK changes nothing either.
+void RollBack(db::Database& database) {
+    if (!database.InTransaction()) {
+        return;
+    }
+    try {
+        database.Rollback();
+    } catch (const db::StoreError&) {
+    }
+}
+
 } // namespace
 
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
@@ -105,24 +121,38 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
             options.RepType == ReportType::FamilyGroupRecords && options.GenSurnameList
                 ? run.pages.SurnamePage()
                 : run.pages.PageName(1);
+        std::optional<SiteStaging> staging;
         try {
-            DeleteOldPages(options);
+            // The open tree's own file is never a page of the run, whatever its name.
+            staging.emplace(options.DirName, tree.Db().Path());
+            run.pages.StageInto(&*staging);
             run.pages.ReportTitle = options.BannTitle;
             const RunMemoryMap map(tree.Db());
             tree.Db().BeginTrans();
-            outcome.completed = builder(run);
-            tree.Db().CommitTrans();
-        } catch (const std::exception& e) {
-            // The pages written so far stay; the failure is shown and the run goes on to its
-            // closing steps.
-            run.pages.AbandonPage();
-            if (tree.Db().InTransaction()) {
-                tree.Db().CommitTrans();
+            const bool completed = builder(run);
+            run.pages.AbandonPage(); // a builder stopped by Cancel may leave its page open
+            if (completed) {
+                staging->Publish(OldPages(options));
+                try {
+                    tree.Db().CommitTrans();
+                } catch (...) {
+                    staging->Unpublish();
+                    throw;
+                }
+                outcome.completed = true;
+            } else {
+                tree.Db().Rollback();
+                outcome.cancelled = true;
             }
+        } catch (const std::exception& e) {
+            run.pages.AbandonPage();
+            RollBack(tree.Db());
             ui.prompter.Message(MessageIcon::Critical, "Generate HTML",
-                                db::FailureText(e, {"The report could not be completed."}));
-            outcome.completed = false;
+                                db::FailureText(e) + std::string(LineBreak) +
+                                    std::string(kPagesNotChanged));
         }
+        run.pages.StageInto(nullptr);
+        staging.reset(); // the new files of a failed run, or the old files a completed run replaced
         outcome.fileMax = run.pages.FileMax();
     }
     if (browser != nullptr) {
@@ -133,8 +163,7 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
 
 void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, Interaction ui,
                     PageBrowser& browser) {
-    if (!ui.pump.Cancelled() && outcome.ran &&
-        ui.prompter.AskYesNo("Generate HTML", "Browse File Now")) {
+    if (outcome.completed && ui.prompter.AskYesNo("Generate HTML", "Browse File Now")) {
         browser.Browse(PageWriter(options, "").PathOf(outcome.firstPage));
     }
 }

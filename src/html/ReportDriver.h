@@ -1,5 +1,6 @@
-// The report driver: checks the options, deletes the old pages, runs the builder of the
-// chosen report and offers the first page in the browser.
+// The report driver: checks the options, runs the builder of the chosen report into a
+// staging folder, publishes the pages when the run completed and offers the first page in the
+// browser.
 #pragma once
 
 #include "base/Interaction.h"
@@ -7,6 +8,8 @@
 #include "options/HtmlOptions.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace rw::html {
 
@@ -19,25 +22,32 @@ public:
 
 struct ReportOutcome {
     bool ran = false;       // the option checks passed and a builder ran
-    bool completed = false; // it ran to its end (not cancelled, no failure)
+    bool completed = false; // it ran to its end and its pages are published
+    bool cancelled = false; // Cancel stopped it: the pages and the tree are as they were
     std::string firstPage;  // file name of the first page of the run
     long fileMax = 0;       // the individuals per page it used (family group records)
 };
 
 // Runs one report with the live options, from the start person StartRIN (PrepareRun has
-// checked them). Failures are shown through the prompter, never swallowed. With a browser, a run
-// that was not cancelled ends with the question "Browse File Now".
+// checked them). Every file of the run is written new in a staging folder inside DirName; only
+// a completed run moves them over the old pages, retires the old pages it did not write and
+// commits its writes to the tree. A failed or cancelled run changes neither the pages nor the
+// tree. Failures are shown through the prompter, never swallowed, followed by "The pages were
+// not changed.". With a browser, a completed run ends with the question "Browse File Now".
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
                              const std::string& updateDate, PageBrowser* browser = nullptr);
 
-// The closing step of a run: unless it was cancelled, asks "Browse File Now" and on Yes shows
-// the first page in the browser.
+// The closing step of a run: when it completed, asks "Browse File Now" and on Yes shows the
+// first page in the browser.
 void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, Interaction ui,
                     PageBrowser& browser);
 
-// Deletes the pages an earlier run with the same prefix and extension wrote: prefix + four
-// or more digits + "." + extension, and for family group records prefix + "surn." and
-// "indx." + extension. No other file is touched.
-void DeleteOldPages(const HtmlOptions& options);
+// The pages an earlier run with the same prefix and extension wrote, by file name: prefix +
+// four or more digits + "." + extension, and for family group records prefix + "surn." and
+// "indx." + extension. No other file counts as a page.
+std::vector<std::string> OldPages(const HtmlOptions& options);
+
+// The last line of the message of a run that failed or was cancelled.
+inline constexpr std::string_view kPagesNotChanged = "The pages were not changed.";
 
 } // namespace rw::html

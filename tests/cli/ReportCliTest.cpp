@@ -55,6 +55,57 @@ TEST_F(ReportCli, GenerateRefusals) {
     EXPECT_NE(missingDir.err.find("Directory Path: Invalid Path for HTML Code"), std::string::npos);
 }
 
+// A write that fails for real at the last page: the run goes on under a limit on the size
+// of any file it writes (SIGXFSZ ignored, so the write fails with EFBIG). The limit lets the
+// tree's journal and the first pages through; the last page carries a long note.
+TEST_F(ReportCli, AWriteFailingAtTheLastPageLeavesTheOldSiteAndTheTree) {
+    tree.OpenTables(dir.File("tree.rwdb"));
+    Indi(3, "Cy", "LEE", "M");
+    std::string note;
+    while (note.size() < 150000) {
+        note += "A long story told again and again. ";
+    }
+    Note(3, note);
+    tree.Close();
+    const std::string limited = dir.File("limited.sh");
+    WriteFile(limited,
+              "#!/bin/sh\nulimit -f \"$1\" || exit 99\nshift\ntrap '' XFSZ\nexec \"$@\"\n");
+    std::filesystem::permissions(limited, std::filesystem::perms::owner_all);
+    const std::string generate = "'" + std::string(RW_CLI_PATH) + "' generate " + Db() +
+                                 " --report family --per-file 1 --no-surnames --notes --dir '" +
+                                 OutDir() + "'";
+    ASSERT_EQ(Cli("generate " + Db() + " --report family --per-file 1 --no-surnames --notes " +
+                  "--dir '" + OutDir() + "' --date first")
+                  .status,
+              0);
+    WriteFile(OutDir() + "/fr0042.html", "an old page a completed run would retire");
+    // Running numbers the run would store anew, so that a commit would show in the file.
+    tree.OpenTables(dir.File("tree.rwdb"));
+    tree.Db().Execute("UPDATE IndiTbl SET SeqNo = 0");
+    tree.Close();
+    const auto site = FolderSnapshot(OutDir());
+    const std::string treeBytes = ReadFile(dir.File("tree.rwdb"));
+    ASSERT_GT(site.at("fr0003.html").size(), 128U * 1024);
+    ASSERT_LT(site.at("fr0002.html").size(), 64U * 1024);
+
+    const ProgramRun r = RunProgram(limited, "128 " + generate + " --date second", dir);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("Generate HTML: The file " + OutDir() +
+                         "/fr0003.html could not be written: the file is larger than the "
+                         "system allows."),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("The pages were not changed."), std::string::npos) << r.err;
+    EXPECT_EQ(FolderSnapshot(OutDir()), site);
+    EXPECT_EQ(ReadFile(dir.File("tree.rwdb")), treeBytes);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("tree.rwdb-journal")));
+
+    // Without the limit the same run publishes, and retires the page it did not write.
+    ASSERT_EQ(RunProgram(limited, "unlimited " + generate + " --date second", dir).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(OutDir() + "/fr0042.html"));
+    EXPECT_NE(ReadFile(OutDir() + "/fr0001.html").find("Last Updated second"), std::string::npos);
+}
+
 TEST_F(ReportCli, OptionsShowAndSetWithTheApplyRules) {
     ProgramRun r = Cli("options " + Db());
     ASSERT_EQ(r.status, 0) << r.err;

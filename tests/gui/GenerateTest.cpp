@@ -161,6 +161,35 @@ TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
     EXPECT_FALSE(window.Tree().IsOpen());
 }
 
+TEST_F(GenerateTest, ACancelledRunLeavesTheOldSiteAndTheTreeAndSaysSo) {
+    const std::string out = dir.File("pages");
+    std::filesystem::create_directories(out);
+    GenerateThroughWindows(3, out, false);
+    const auto site = FolderSnapshot(out);
+    const std::string treeBytes = ReadFile(dir.File("tree.rwdb"));
+    ASSERT_TRUE(site.contains("frindx.html"));
+
+    int units = 0;
+    pump.onPump = [&](int) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == "GenStatus" && ++units == 3) {
+            Click(modal, "CancelButton");
+        }
+    };
+    prompter.Expect("Generate HTML", "The run was cancelled.\r\nThe pages were not changed.");
+    OnNextModal([](QWidget* options) {
+        options->findChild<QLineEdit*>("BannTitle")->setText("Another Title");
+        Click(options, "OkButton");
+    });
+    TriggerAction(window, "GenHTML");
+    pump.onPump = nullptr;
+
+    EXPECT_EQ(units, 3);
+    EXPECT_EQ(FolderSnapshot(out), site);
+    EXPECT_EQ(ReadFile(dir.File("tree.rwdb")), treeBytes);
+    EXPECT_TRUE(window.Tree().IsOpen());
+}
+
 TEST_F(GenerateTest, BrowserOkSetsTheStartPersonAndBannerTitle) {
     OnNextModal([](QWidget* options) {
         options->findChild<QComboBox*>("RepType")->setCurrentIndex(4); // Ahnentafel List

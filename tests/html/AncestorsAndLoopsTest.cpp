@@ -129,14 +129,13 @@ TEST_F(Loops, AHundredThousandGenerationsNeitherLoopNorOverflow) {
               ahnen.end());
 }
 
-TEST_F(Loops, CancelDuringTheAncestorWalkWritesTheRowsSoFar) {
+TEST_F(Loops, CancelDuringTheAncestorWalkWritesNoPageAndRollsTheRowsBack) {
     Chain(10);
     pump.onPump = [&](int call) { pump.SetCancelled(call > 4); };
-    EXPECT_FALSE(Generate(ReportType::Ahnentafel, 10).completed);
-    const Lines ahnen = Body("ah0001.html");
-    EXPECT_EQ(std::count_if(ahnen.begin(), ahnen.end(),
-                            [](const std::string& l) { return l.find("LINE") != l.npos; }),
-              3); // one pump before the walk, then one per ancestor stored
+    EXPECT_TRUE(Generate(ReportType::Ahnentafel, 10).cancelled);
+    EXPECT_FALSE(std::filesystem::exists(OutDir() + "/ah0001.html"));
+    EXPECT_TRUE(std::filesystem::is_empty(OutDir()));
+    EXPECT_EQ(tree.AhnenTbl->RecordCount(), 0); // the rows stored so far went with the run
 }
 
 } // namespace

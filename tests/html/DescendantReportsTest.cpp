@@ -237,7 +237,7 @@ TEST_F(DescendantReports, RegisterOfAPersonWithoutChildrenHasNoEntry) {
     EXPECT_EQ(Body("mr0001.html"), Lines{"<CENTER>Generations: </CENTER>"});
 }
 
-TEST_F(DescendantReports, CancelledRegisterWritesNoPageAndListStillClosesItsPage) {
+TEST_F(DescendantReports, CancelledRegisterOrListWritesNoPage) {
     TwoMarriages();
     pump.onPump = [&](int) { pump.SetCancelled(true); };
     EXPECT_FALSE(Generate(ReportType::ModifiedRegister, 1).completed);
@@ -246,14 +246,10 @@ TEST_F(DescendantReports, CancelledRegisterWritesNoPageAndListStillClosesItsPage
     pump.SetCancelled(false);
     pump.calls = 0;
     pump.onPump = [&](int call) { pump.SetCancelled(call >= 3); }; // during Peter's part
-    EXPECT_FALSE(Generate(ReportType::DescendancyList, 1).completed);
-    const Lines page = Page("dl0001.html");
-    EXPECT_EQ(page.back(), "</HTML>");
-    EXPECT_NE(
-        std::find(page.begin(), page.end(), "<DL><DT>2. " + kFont + "Peter SMITH</FONT> - b. 1830"),
-        page.end());
-    EXPECT_EQ(std::find(page.begin(), page.end(), "<DL><DT>3. " + kFont + "Tim SMITH</FONT>"),
-              page.end());
+    const html::ReportOutcome outcome = Generate(ReportType::DescendancyList, 1);
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_TRUE(std::filesystem::is_empty(OutDir())); // no page and no staging left behind
 }
 
 } // namespace

@@ -271,16 +271,14 @@ TEST_F(FamilyGroupRecordsTest, TextFromTheFileIsEscapedEverywhere) {
     EXPECT_TRUE(test::BrokenLinks(OutDir()).empty());
 }
 
-TEST_F(FamilyGroupRecordsTest, CancelDuringNumberingWritesOnlyTheFirstHead) {
+TEST_F(FamilyGroupRecordsTest, CancelDuringNumberingWritesNothing) {
     test::ScriptedPump cancelling;
     cancelling.onPump = [&](int) { cancelling.SetCancelled(true); };
     const ReportOutcome outcome =
         GenerateReport(tree, options, {prompter, progress, cancelling}, "today");
     EXPECT_FALSE(outcome.completed);
-    const Lines page = Page("fr0001.html");
-    EXPECT_EQ(page.back(), "<HR>"); // the head and banner title, no footer
-    EXPECT_FALSE(std::filesystem::exists(OutDir() + "/frsurn.html"));
-    EXPECT_FALSE(std::filesystem::exists(OutDir() + "/gendex.txt"));
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_TRUE(std::filesystem::is_empty(OutDir())); // not even the first page's head
 }
 
 TEST_F(FamilyGroupRecordsTest, IndividualsPerFileIsLoweredToTheTreeOrRefused) {

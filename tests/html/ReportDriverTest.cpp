@@ -95,6 +95,7 @@ TEST_F(ReportDriverTest, AnUnwritablePageIsReportedNotSwallowed) {
     ASSERT_EQ(prompter.messages.size(), 1U);
     EXPECT_EQ(prompter.messages[0].icon, MessageIcon::Critical);
     EXPECT_NE(prompter.messages[0].text.find("cannot be created"), std::string::npos);
+    EXPECT_TRUE(prompter.messages[0].text.ends_with("The pages were not changed."));
 }
 
 } // namespace

@@ -91,4 +91,22 @@ void WriteFile(const std::string& path, const std::string& content) {
     out << content;
 }
 
+std::map<std::string, std::string> FolderSnapshot(const std::string& dir) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        const auto status = entry.symlink_status();
+        if (std::filesystem::is_symlink(status)) {
+            entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (std::filesystem::is_regular_file(status)) {
+            entries[name] = ReadFile(entry.path().string());
+        } else if (std::filesystem::is_directory(status)) {
+            entries[name] = "folder";
+        } else {
+            entries[name] = "other";
+        }
+    }
+    return entries;
+}
+
 } // namespace rw::test

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,5 +115,9 @@ ProgramRun RunProgram(const std::string& program, const std::string& args, const
 // The whole content of a file.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
+
+// Every entry of dir, hidden ones too: a regular file by its content, a link by where it
+// leads, anything else by its kind. Equal snapshots show a folder left exactly as it was.
+std::map<std::string, std::string> FolderSnapshot(const std::string& dir);
 
 } // namespace rw::test

@@ -69,6 +69,11 @@ void OptionsHost::GenHTML(db::TreeDatabase& tree, QWidget* parent) {
     const Interaction ui{platform_.prompter, status, platform_.pump};
     const html::ReportOutcome outcome = html::GenerateReport(tree, live_, ui, LongDateText());
     status.hide();
+    if (outcome.cancelled) {
+        platform_.prompter.Message(MessageIcon::Information, "Generate HTML",
+                                   "The run was cancelled." + std::string(LineBreak) +
+                                       std::string(html::kPagesNotChanged));
+    }
     // Family group records never put more people on a page than the tree holds; the
     // dialog shows the number the run used.
     if (outcome.ran && live_.RepType == ReportType::FamilyGroupRecords &&
