@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -27,10 +28,10 @@ std::string LargeGedcom(int people) {
     return ged + "0 TRLR\n";
 }
 
-// Runs the CLI with args, its stderr in errPath; once fileToAppear exists, sends the signal.
+// Runs the CLI with args, its stderr in errPath; once started() holds, sends the signal.
 // Returns the exit status, or -1 when the program did not exit by itself.
 int RunAndSignal(const std::vector<std::string>& args, const std::string& errPath,
-                 const std::string& fileToAppear, int signal) {
+                 const std::function<bool()>& started, int signal) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -47,7 +48,7 @@ int RunAndSignal(const std::vector<std::string>& args, const std::string& errPat
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(fileToAppear) && std::chrono::steady_clock::now() < deadline) {
+    while (!started() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid, signal);
@@ -64,14 +65,52 @@ TEST(InterruptCli, AnInterruptedImportRollsBackAndSaysSo) {
         const std::string db = dir.File("tree" + std::to_string(signal) + ".rwdb");
         MakeDatabase(db);
         const std::string before = ReadFile(db);
-        EXPECT_EQ(RunAndSignal({"import", db, ged}, dir.File("err.txt"), db + "-journal", signal),
-                  status);
+        const auto writing = [&db] { return std::filesystem::exists(db + "-journal"); };
+        EXPECT_EQ(RunAndSignal({"import", db, ged}, dir.File("err.txt"), writing, signal), status);
         const std::string err = ReadFile(dir.File("err.txt"));
         EXPECT_NE(err.find(ged + ": interrupted; its import was rolled back"), std::string::npos)
             << err;
         EXPECT_FALSE(std::filesystem::exists(db + "-journal"));
         EXPECT_EQ(ReadFile(db), before) << "signal " << signal;
     }
+}
+
+// The run is interrupted once its staging folder appears in the output folder.
+TEST(InterruptCli, AnInterruptedRunLeavesTheSiteAndTheTree) {
+    TempDir dir;
+    const std::string ged = dir.File("large.ged");
+    WriteFile(ged, LargeGedcom(60000));
+    const std::string db = dir.File("tree.rwdb");
+    MakeDatabase(db);
+    ASSERT_EQ(RunProgram(RW_CLI_PATH, "import '" + db + "' '" + ged + "'", dir).status, 0);
+    const std::string out = dir.File("site");
+    std::filesystem::create_directories(out);
+    WriteFile(out + "/fr0001.html", "the old first page");
+    const std::string tree = ReadFile(db);
+
+    const auto staged = [&out] {
+        for (const auto& entry : std::filesystem::directory_iterator(out)) {
+            if (entry.path().filename().string().starts_with(".")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string err = dir.File("err.txt");
+    EXPECT_EQ(RunAndSignal({"generate", db, "--report", "family", "--dir", out, "--per-file", "5"},
+                           err, staged, SIGINT),
+              130);
+    EXPECT_NE(ReadFile(err).find("interrupted; the pages and the database were not changed"),
+              std::string::npos)
+        << ReadFile(err);
+    EXPECT_EQ(ReadFile(db), tree);
+    EXPECT_FALSE(std::filesystem::exists(db + "-journal"));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"fr0001.html"});
+    EXPECT_EQ(ReadFile(out + "/fr0001.html"), "the old first page");
 }
 
 } // namespace
