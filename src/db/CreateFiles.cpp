@@ -65,6 +65,7 @@ std::vector<Step> CreationSteps(const SeededTable& options) {
              CreateTableStep(p, FamXRefDef());
          }},
         {"ImportLog", [](const std::string& p) { CreateTableStep(p, ImportLogDef()); }},
+        {"Settings", [](const std::string& p) { CreateTableStep(p, SettingsDef()); }},
     };
 }
 

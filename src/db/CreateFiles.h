@@ -19,7 +19,7 @@ struct SeededTable {
     std::function<void(RecordSet&)> addFirstRow;
 };
 
-// Runs the creation steps in order ("Main Database", "IndiTbl", ... "XrefTbl", "ImportLog"; the
+// Runs the creation steps in order ("Main Database", "IndiTbl", ... "ImportLog", "Settings"; the
 // step "OptionTbl" makes the options table as given), setting the progress value as each begins and
 // letting events run after each; a Cancel seen between two steps skips the rest and deletes the
 // partly made file. A failure shows "Error N has occurred" / "While Creating <step>" / path / the

@@ -114,9 +114,17 @@ const TableDef& ImportLogDef() {
     return def;
 }
 
+const TableDef& SettingsDef() {
+    static const TableDef def{"Settings",
+                              {{"Name", T, 64}, {"Value", FieldType::Memo}},
+                              {{"SettingName", {"Name"}, true, true}}};
+    return def;
+}
+
 std::vector<const TableDef*> StoreTables() {
-    return {&IndiTblDef(),  &ChildTblDef(), &FamTblDef(),   &NotesTblDef(), &RegiTblDef(),
-            &StatsTblDef(), &AhnenTblDef(), &IndiXRefDef(), &FamXRefDef(),  &ImportLogDef()};
+    return {&IndiTblDef(), &ChildTblDef(),  &FamTblDef(),   &NotesTblDef(),
+            &RegiTblDef(), &StatsTblDef(),  &AhnenTblDef(), &IndiXRefDef(),
+            &FamXRefDef(), &ImportLogDef(), &SettingsDef()};
 }
 
 } // namespace rw::db

@@ -19,6 +19,8 @@ const TableDef& IndiXRefDef();
 const TableDef& FamXRefDef();
 // Every import of the tree: the file, its size and a hash of its content, when, what it added.
 const TableDef& ImportLogDef();
+// Values the tree keeps by name beside the Options row (TreeSettings).
+const TableDef& SettingsDef();
 
 // All ten, in creation order.
 std::vector<const TableDef*> StoreTables();

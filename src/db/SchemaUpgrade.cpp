@@ -39,6 +39,11 @@ void ToVersion2(Database& database) {
     database.CreateTable(ImportLogDef());
 }
 
+// Version 3: the settings a tree keeps by name.
+void ToVersion3(Database& database) {
+    database.CreateTable(SettingsDef());
+}
+
 } // namespace
 
 void UpgradeSchema(Database& database) {
@@ -51,6 +56,10 @@ void UpgradeSchema(Database& database) {
         if (version == 1) {
             ToVersion2(database);
             version = 2;
+        }
+        if (version == 2) {
+            ToVersion3(database);
+            version = 3;
         }
         database.Execute("PRAGMA user_version=" + std::to_string(version));
         database.CommitTrans();

@@ -337,8 +337,8 @@ void CheckTreeFile(Database& database) {
     Checker check(database);
     const int version = database.SchemaVersion();
     for (const TableDef* def : StoreTables()) {
-        if (def == &ImportLogDef() && version < 2) {
-            continue; // the log of imports came with the second stored format
+        if ((def == &ImportLogDef() && version < 2) || (def == &SettingsDef() && version < 3)) {
+            continue; // tables that came with a later stored format
         }
         check.CheckTable(*def, def == &StatsTblDef());
     }

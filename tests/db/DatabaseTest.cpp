@@ -5,6 +5,7 @@
 #include "db/RecordSet.h"
 #include "db/Schema.h"
 #include "db/TreeDatabase.h"
+#include "db/TreeSettings.h"
 #include "support/TestSupport.h"
 
 #include <chrono>
@@ -44,7 +45,7 @@ namespace {
 void MakeVersion1Tree(const std::string& path) {
     rw::test::MakeDatabase(path);
     auto db = Database::Open(path);
-    db->Execute("DROP TABLE ImportLog");
+    db->Execute("DROP TABLE ImportLog; DROP TABLE Settings");
     db->Execute("DROP INDEX \"ix.IndiTbl.Name\"; DROP INDEX \"pk.IndiTbl.RIN\"");
     db->Execute("ALTER TABLE IndiTbl RENAME TO old");
     rw::db::TableDef v1 = rw::db::IndiTblDef();
@@ -84,6 +85,31 @@ TEST(Database, ATreeOfTheFirstVersionIsUpgradedWhenOpenedForWriting) {
     indi.SetField("Occu", std::string(200, 'o')); // the field holds any occupation now
     indi.Update();
     EXPECT_NO_THROW(tree.Db().OpenRecordSet("ImportLog"));
+    // The settings a tree keeps by name, read as absent until written.
+    EXPECT_EQ(rw::db::ReadSetting(tree.Db(), "LastReport"), std::nullopt);
+    rw::db::WriteSetting(tree.Db(), "LastReport", "register");
+    rw::db::WriteSetting(tree.Db(), "LastReport", "ahnentafel");
+    EXPECT_EQ(rw::db::ReadSetting(tree.Db(), "LastReport"), "ahnentafel");
+}
+
+TEST(Database, ASecondVersionTreeReadsNoSettingsAndGainsTheirTableWhenWritten) {
+    rw::test::TempDir dir;
+    const std::string path = dir.File("v2.rwdb");
+    rw::test::MakeDatabase(path);
+    {
+        auto db = Database::Open(path);
+        db->Execute("DROP TABLE Settings; PRAGMA user_version=2");
+    }
+    const std::string unchanged = rw::test::ReadFile(path);
+    rw::db::TreeDatabase reader;
+    reader.OpenTables(path, rw::db::OpenFor::Reading);
+    EXPECT_EQ(rw::db::ReadSetting(reader.Db(), "LastReport"), std::nullopt);
+    reader.Close();
+    EXPECT_EQ(rw::test::ReadFile(path), unchanged);
+    rw::db::TreeDatabase tree;
+    tree.OpenTables(path);
+    EXPECT_EQ(tree.Db().SchemaVersion(), 3);
+    EXPECT_NO_THROW(rw::db::WriteSetting(tree.Db(), "LastReport", "family"));
 }
 
 } // namespace
