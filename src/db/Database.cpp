@@ -19,10 +19,6 @@ namespace rw::db {
 
 namespace {
 
-std::string Quote(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
 std::string DeclaredType(const FieldDef& f) {
     switch (f.type) {
     case FieldType::Long:
@@ -227,20 +223,20 @@ sqlite3* Database::Handle() const {
 }
 
 void Database::CreateTable(const TableDef& def) {
-    std::string sql = "CREATE TABLE " + Quote(def.name) + " (";
+    std::string sql = "CREATE TABLE " + QuoteName(def.name) + " (";
     for (std::size_t i = 0; i < def.fields.size(); ++i) {
-        sql += (i ? ", " : "") + Quote(def.fields[i].name) + " " + DeclaredType(def.fields[i]);
+        sql += (i ? ", " : "") + QuoteName(def.fields[i].name) + " " + DeclaredType(def.fields[i]);
     }
     sql += ")";
     Execute(sql);
     for (const IndexDef& index : def.indexes) {
         std::string cols;
         for (const std::string& f : index.fields) {
-            cols += (cols.empty() ? "" : ", ") + Quote(f);
+            cols += (cols.empty() ? "" : ", ") + QuoteName(f);
         }
         Execute(std::string("CREATE ") + (index.unique || index.primary ? "UNIQUE " : "") +
-                "INDEX " + Quote(IndexSqlName(def.name, index)) + " ON " + Quote(def.name) + " (" +
-                cols + ")");
+                "INDEX " + QuoteName(IndexSqlName(def.name, index)) + " ON " + QuoteName(def.name) +
+                " (" + cols + ")");
     }
 }
 

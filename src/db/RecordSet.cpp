@@ -14,10 +14,6 @@ namespace rw::db {
 
 namespace {
 
-std::string Quote(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
 // The condition "the row's key (names) comes after (op '>') or before (op '<') the bound
 // ?1..?n" in index order, where no value sorts before every value. Null parts of the bound
 // are not bound as parameters.
@@ -126,13 +122,13 @@ std::string RecordSet::CurrentIndex() const {
 std::string RecordSet::BuildSql(Query q, std::size_t nkeys, std::uint32_t nullMask) const {
     std::string sql = "SELECT rowid";
     for (const FieldDef& f : fields_) {
-        sql += ", " + Quote(f.name);
+        sql += ", " + QuoteName(f.name);
     }
-    sql += " FROM " + Quote(table_);
+    sql += " FROM " + QuoteName(table_);
 
     std::vector<std::string> order;
     for (int col : KeyColumns()) {
-        order.push_back(Quote(fields_[static_cast<std::size_t>(col)].name));
+        order.push_back(QuoteName(fields_[static_cast<std::size_t>(col)].name));
     }
     order.push_back("rowid");
     const std::vector<std::string> bound(order.begin(), order.begin() + static_cast<long>(nkeys));
@@ -372,7 +368,7 @@ void RecordSet::Seek(std::string_view comparison, const std::vector<Value>& keys
 
 std::int64_t RecordSet::RecordCount() {
     CheckOpen();
-    Statement st(db_->Handle(), "SELECT count(*) FROM " + Quote(table_));
+    Statement st(db_->Handle(), "SELECT count(*) FROM " + QuoteName(table_));
     return st.Step() ? st.ColumnInt(0) : 0;
 }
 
@@ -391,7 +387,7 @@ void RecordSet::AddNewAt(Bookmark rowid) {
 
 Bookmark RecordSet::HighestBookmark() const {
     CheckOpen();
-    Statement st(db_->Handle(), "SELECT max(rowid) FROM " + Quote(table_));
+    Statement st(db_->Handle(), "SELECT max(rowid) FROM " + QuoteName(table_));
     return st.Step() ? st.ColumnInt(0) : 0;
 }
 
@@ -505,10 +501,10 @@ void RecordSet::Update() {
         const bool at = addAt_ != 0;
         Statement& st = at ? insertAt_ : insert_;
         if (st.Get() == nullptr) {
-            std::string sql = "INSERT INTO " + Quote(table_) + " (";
+            std::string sql = "INSERT INTO " + QuoteName(table_) + " (";
             std::string values;
             for (std::size_t i = 0; i < fields_.size(); ++i) {
-                sql += (i ? ", " : "") + Quote(fields_[i].name);
+                sql += (i ? ", " : "") + QuoteName(fields_[i].name);
                 values += (i ? ", ?" : "?") + std::to_string(i + 1);
             }
             if (at) {
@@ -536,11 +532,11 @@ void RecordSet::Update() {
         // UPDATE of just the changed fields, cached by the set of fields.
         auto it = writes_.find(dirty_);
         if (it == writes_.end()) {
-            std::string sql = "UPDATE " + Quote(table_) + " SET ";
+            std::string sql = "UPDATE " + QuoteName(table_) + " SET ";
             bool first = true;
             for (std::size_t i = 0; i < fields_.size(); ++i) {
                 if ((dirty_ >> i) & 1U) {
-                    sql += (first ? "" : ", ") + Quote(fields_[i].name) + " = ?" +
+                    sql += (first ? "" : ", ") + QuoteName(fields_[i].name) + " = ?" +
                            std::to_string(i + 1);
                     first = false;
                 }
@@ -570,7 +566,7 @@ void RecordSet::Delete() {
     if (pos_ != Pos::Row) {
         NoCurrentRecord();
     }
-    Statement st(db_->Handle(), "DELETE FROM " + Quote(table_) + " WHERE rowid = ?1");
+    Statement st(db_->Handle(), "DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?1");
     st.Bind(1, Value(rowid_));
     db_->NoteChange();
     st.Step();

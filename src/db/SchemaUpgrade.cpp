@@ -3,6 +3,7 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/Sqlite.h"
 
 #include <string>
 
@@ -10,26 +11,22 @@ namespace rw::db {
 
 namespace {
 
-std::string Quote(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
 // Gives a table the fields and indexes of its current definition, keeping every row and its
 // rowid (the order of equal keys): the old table is renamed, the new one made and filled.
 void RebuildTable(Database& database, const TableDef& def) {
     for (const IndexDef& index : def.indexes) {
-        database.Execute("DROP INDEX IF EXISTS " + Quote(IndexSqlName(def.name, index)));
+        database.Execute("DROP INDEX IF EXISTS " + QuoteName(IndexSqlName(def.name, index)));
     }
     const std::string old = def.name + ".old";
-    database.Execute("ALTER TABLE " + Quote(def.name) + " RENAME TO " + Quote(old));
+    database.Execute("ALTER TABLE " + QuoteName(def.name) + " RENAME TO " + QuoteName(old));
     database.CreateTable(def);
     std::string columns = "rowid";
     for (const FieldDef& field : def.fields) {
-        columns += ", " + Quote(field.name);
+        columns += ", " + QuoteName(field.name);
     }
-    database.Execute("INSERT INTO " + Quote(def.name) + " (" + columns + ") SELECT " + columns +
-                     " FROM " + Quote(old));
-    database.Execute("DROP TABLE " + Quote(old));
+    database.Execute("INSERT INTO " + QuoteName(def.name) + " (" + columns + ") SELECT " + columns +
+                     " FROM " + QuoteName(old));
+    database.Execute("DROP TABLE " + QuoteName(old));
 }
 
 // Version 2: an occupation of any length (IndiTbl.Occu was 91 characters), and the log of

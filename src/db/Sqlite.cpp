@@ -84,6 +84,17 @@ Statement::Statement(sqlite3* db, std::string_view sql) {
     }
 }
 
+std::string QuoteName(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
 void Statement::Restart() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);

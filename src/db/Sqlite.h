@@ -41,6 +41,9 @@ struct ConnectionCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 
+// A table, column or index name as an SQL identifier: in double quotes, a quote inside doubled.
+std::string QuoteName(std::string_view name);
+
 // Throws the store error for the last failure of db.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc);
 void Exec(sqlite3* db, const std::string& sql);

@@ -5,6 +5,7 @@
 
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "db/Sqlite.h"
 #include "db/StoreError.h"
 #include "text/NoCase.h"
 
@@ -17,10 +18,6 @@
 namespace rw::db {
 
 namespace {
-
-std::string Quote(const std::string& name) {
-    return "\"" + name + "\"";
-}
 
 // The record numbers: every record has one, and the engines find records by them.
 bool IsRecordNumber(std::string_view table, std::string_view field) {
@@ -165,8 +162,8 @@ public:
 
     // Record numbers used by more than one record: the engines find each record by its number.
     void CheckUnique(const std::string& table, const std::string& field) {
-        Statement st(db_, "SELECT " + Quote(field) + " FROM " + Quote(table) + " WHERE " +
-                              Quote(field) + " IS NOT NULL GROUP BY " + Quote(field) +
+        Statement st(db_, "SELECT " + QuoteName(field) + " FROM " + QuoteName(table) + " WHERE " +
+                              QuoteName(field) + " IS NOT NULL GROUP BY " + QuoteName(field) +
                               " HAVING count(*) > 1 LIMIT 1");
         if (st.Step()) {
             ThrowDamaged(field + " " + st.Column(0).AsText() +
@@ -267,7 +264,7 @@ private:
     }
 
     void CheckHasRecord(const std::string& table) {
-        Statement st(db_, "SELECT EXISTS (SELECT 1 FROM " + Quote(table) + ")");
+        Statement st(db_, "SELECT EXISTS (SELECT 1 FROM " + QuoteName(table) + ")");
         if (!st.Step() || st.ColumnInt(0) == 0) {
             ThrowDamaged("table " + table + " holds no record");
         }
@@ -284,7 +281,7 @@ private:
                 continue;
             }
             const Range range = RangeOf(f.type);
-            const std::string c = Quote(f.name);
+            const std::string c = QuoteName(f.name);
             const std::string fits = "(typeof(" + c + ") = 'integer' AND " + c + " BETWEEN " +
                                      std::to_string(range.low) + " AND " +
                                      std::to_string(range.high) + ")";
@@ -298,7 +295,7 @@ private:
         if (numbers.empty()) {
             return;
         }
-        Statement st(db_, "SELECT rowid" + columns + " FROM " + Quote(table) + " WHERE " + bad +
+        Statement st(db_, "SELECT rowid" + columns + " FROM " + QuoteName(table) + " WHERE " + bad +
                               " LIMIT 1");
         if (!st.Step()) {
             return;

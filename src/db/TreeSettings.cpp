@@ -18,7 +18,8 @@ std::optional<std::string> ReadSetting(Database& database, std::string_view name
     if (!HasSettingsTable(database)) {
         return std::nullopt;
     }
-    Statement st(database.Handle(), "SELECT Value FROM \"Settings\" WHERE Name = ?1");
+    Statement st(database.Handle(),
+                 "SELECT Value FROM " + QuoteName("Settings") + " WHERE Name = ?1");
     st.Bind(1, Value(name));
     if (!st.Step()) {
         return std::nullopt;
