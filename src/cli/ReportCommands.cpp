@@ -23,6 +23,23 @@ namespace rw::cli {
 
 namespace {
 
+// The report as the usage message names it.
+const char* UsageName(ReportType type) {
+    switch (type) {
+    case ReportType::DescendancyList:
+        return "descendancy list";
+    case ReportType::ModifiedRegister:
+        return "register";
+    case ReportType::FamilyGroupRecords:
+        return "family group records";
+    case ReportType::Ahnentafel:
+        return "ahnentafel";
+    case ReportType::None:
+        break;
+    }
+    return "report";
+}
+
 struct GenerateArgs {
     std::string database;
     ReportType report = ReportType::None;
@@ -50,8 +67,15 @@ int Generate(const GenerateArgs& a) {
         return kExitFailed;
     }
     try {
-        HtmlOptions o = NewRunOptions(tree);
+        // The flags say what this run chooses; of the tree's last run only its start person
+        // stands in for --start.
+        HtmlOptions o = NewRunOptions(tree, LastRunChoices::StartPerson);
         ChooseReportType(o, a.report);
+        if (!a.start && a.report != ReportType::FamilyGroupRecords && o.StartRIN == 0) {
+            std::cerr << "--start RIN is required for the " << UsageName(a.report)
+                      << ": the database remembers no start person of an earlier run" << std::endl;
+            return kExitUsage;
+        }
         if (a.start) {
             if (!db::FindIndividual(*tree.IndiTbl, *a.start)) {
                 prompter.Message(MessageIcon::Exclamation, "Choose Individual",
@@ -163,7 +187,8 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
         ->transform(CLI::CheckedTransformer(reports, CLI::ignore_case));
     gen->add_option("--dir", a->dir, "Directory the pages are written into")->required();
     gen->add_option("--start", a->start,
-                    "RIN of the start person (default: the first in name order)");
+                    "RIN of the start person (required for descendancy, register and ahnentafel "
+                    "unless the database remembers the start person of its last run)");
     gen->add_option("--prefix", a->prefix, "First letters of the page file names");
     gen->add_option("--ext", a->ext, "Page file extension")->check(CLI::IsMember({"html", "htm"}));
     gen->add_option("--per-file", a->perFile, "Individuals per page (family group records)");

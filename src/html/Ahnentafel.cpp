@@ -39,6 +39,7 @@ public:
             if (run_.CheckCancel()) {
                 return;
             }
+            run_.AddProgress();
             const Place p = queue_.front();
             queue_.pop_front();
             ahnen_.AddNew();
@@ -164,6 +165,9 @@ bool AhnenList(ReportRun& run) {
         return false;
     }
     run.tree.Db().Execute("DELETE FROM AhnenTbl");
+    // The bar counts the numbers given: each person once in full, and once more for each
+    // place they are reached again, which the walk does not climb from.
+    run.ExpectProgress(2 * indi.RecordCount());
     AncestorWalk walk(run);
     walk.Run(start);
     const bool completed = !run.ui.pump.Cancelled();

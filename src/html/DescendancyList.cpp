@@ -143,6 +143,7 @@ private:
         if (run_.CheckCancel()) {
             return false;
         }
+        run_.AddProgress();
         written_.emplace(rin, gen);
         steps_.push_back({Kind::Person, rin, gen, 0});
         stack_.push_back({rin, gen, MarriagesOf(run_, rin), 0, {}, 0});
@@ -225,6 +226,8 @@ bool DescList(ReportRun& run) {
     if (!run.FindStartPerson()) {
         throw PageError("The start person of the descendancy list is not in the database.");
     }
+    // The bar counts the people written in full: at most everyone in the tree.
+    run.ExpectProgress(indi.RecordCount());
     w.HtmlHead();
     w.WriteHTMLLine("<DL>");
     DescendancyWalk walk(run);

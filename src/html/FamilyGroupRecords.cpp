@@ -167,6 +167,10 @@ bool FamReportList(ReportRun& run) {
         w.SetFileMax(n); // no page is larger than the whole tree
     }
     const long fileMax = w.FileMax();
+    // Every file of the run is known up front: the record pages, the surname list and name
+    // index, gendex.txt.
+    run.ExpectProgress((n + fileMax - 1) / fileMax + (o.GenSurnameList ? 2 : 0) +
+                       (o.GENDEXList ? 1 : 0));
     w.cHead = "Family Group Records";
     long page = 1;
     w.OpenPage(w.PageName(page));
@@ -192,6 +196,7 @@ bool FamReportList(ReportRun& run) {
             ClosingLinks(run);
             w.HtmlFoot();
             w.ClosePage();
+            run.AddProgress();
             w.OpenPage(w.PageName(++page));
             run.ShowCreating();
             onPage = 1;
@@ -215,6 +220,7 @@ bool FamReportList(ReportRun& run) {
     ClosingLinks(run);
     w.HtmlFoot();
     w.ClosePage();
+    run.AddProgress();
 
     bool completed = true;
     if (o.GenSurnameList) {

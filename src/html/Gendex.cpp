@@ -111,6 +111,7 @@ bool DoGENDEXList(ReportRun& run) {
         w.WriteBytes(ToWindows1252(GendexRecord(run, indi)) + "\r\n");
     }
     w.ClosePage();
+    run.AddProgress();
     return true;
 }
 

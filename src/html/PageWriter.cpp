@@ -121,6 +121,7 @@ void PageWriter::ClosePage() {
     }
     Flush();
     file_.Close();
+    ++pagesClosed_;
     if (ownStaging_) {
         ownStaging_->Publish({});
         ownStaging_.reset();

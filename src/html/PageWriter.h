@@ -56,12 +56,15 @@ public:
     // Closes the open page without reporting and drops it (a cancelled or failed run).
     void AbandonPage();
     bool IsOpen() const { return file_.IsOpen(); }
+    // The files this writer has written and closed.
+    long PagesClosed() const { return pagesClosed_; }
     const std::string& OutputPath() const { return outputPath_; }
 
 private:
     void Flush();
     const HtmlOptions& o_;
     long fileMax_;
+    long pagesClosed_ = 0;
     std::string updateDate_;
     std::string outputPath_;
     SiteStaging* staging_ = nullptr;

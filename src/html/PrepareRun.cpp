@@ -6,14 +6,20 @@
 
 namespace rw::html {
 
+bool HasStartPerson(db::TreeDatabase& tree, const HtmlOptions& options) {
+    // Family group records need none. The look-up moves no record set another window shows.
+    return options.RepType == ReportType::FamilyGroupRecords ||
+           (options.StartRIN > 0 &&
+            db::FindIndividual(*tree.Db().OpenRecordSet("IndiTbl"), options.StartRIN));
+}
+
 bool PrepareRun(db::TreeDatabase& tree, HtmlOptions& options, Prompter& prompter) {
     if (!OptionsValid(options, prompter) || !RunChecks(options, prompter)) {
         return false;
     }
-    // A start person no longer in the tree would leave the run without one; family group
-    // records need none. The look-up moves no record set another window shows.
-    if (options.RepType != ReportType::FamilyGroupRecords &&
-        !db::FindIndividual(*tree.Db().OpenRecordSet("IndiTbl"), options.StartRIN)) {
+    // A run never starts silently from someone the user did not choose, nor from a start
+    // person no longer in the tree.
+    if (!HasStartPerson(tree, options)) {
         prompter.Message(MessageIcon::Exclamation, "Choose Individual", "Select an Individual");
         return false;
     }

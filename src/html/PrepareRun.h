@@ -12,4 +12,7 @@ namespace rw::html {
 // Individual" otherwise). Each failure is shown through the prompter; true when all passed.
 bool PrepareRun(db::TreeDatabase& tree, HtmlOptions& options, Prompter& prompter);
 
+// Whether the report needs no start person or has one who is in the tree.
+bool HasStartPerson(db::TreeDatabase& tree, const HtmlOptions& options);
+
 } // namespace rw::html

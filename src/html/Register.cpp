@@ -41,6 +41,7 @@ public:
             if (run_.CheckCancel()) {
                 return false;
             }
+            run_.AddProgress();
             const Waiting next = queue_.front();
             queue_.pop_front();
             Store(next.rin, next.gen);
@@ -123,6 +124,7 @@ bool NumberAndMark(ReportRun& run) {
             children = children || regi.YesNo("Children");
         }
         ++n;
+        run.AddProgress();
         for (const db::Bookmark row : rows) {
             regi.GotoBookmark(row);
             regi.Edit();
@@ -373,6 +375,9 @@ bool ModiRegList(ReportRun& run) {
         throw PageError("The start person of the register is not in the database.");
     }
     const std::int64_t start = indi.Number("RIN");
+    // The bar counts each person twice, as the walk reaches them and as they are numbered: at
+    // most everyone in the tree.
+    run.ExpectProgress(2 * indi.RecordCount());
     db::FindIndividual(run.People(), start);
     RegisterWalk walk(run);
     if (!walk.Run(start)) {

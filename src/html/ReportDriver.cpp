@@ -2,6 +2,7 @@
 #include "html/ReportDriver.h"
 
 #include "db/StoreError.h"
+#include "db/TreeSettings.h"
 #include "html/Ahnentafel.h"
 #include "html/DescendancyList.h"
 #include "html/FamilyGroupRecords.h"
@@ -9,8 +10,10 @@
 #include "html/ReportRun.h"
 #include "html/SiteStaging.h"
 #include "options/OptionChecks.h"
+#include "options/OptionsRecord.h"
 #include "text/Utf8.h"
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -105,10 +108,52 @@ void RollBack(db::Database& database) {
     }
 }
 
+// The local date and time of now, to the minute: 2026-12-12T21:40.
+std::string LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M", &local));
+}
+
+// What the run published, kept in the tree inside the run's transaction, so that it is there
+// exactly when the pages are.
+void RememberPublished(db::Database& database, const HtmlOptions& o, const ReportOutcome& out,
+                       long pages) {
+    db::WriteSetting(database, "LastPublished.Folder", o.DirName);
+    db::WriteSetting(database, "LastPublished.FirstPage", PageWriter(o, "").PathOf(out.firstPage));
+    db::WriteSetting(database, "LastPublished.Report", ReportCaption(o.RepType));
+    db::WriteSetting(database, "LastPublished.Date", LocalDateTime());
+    db::WriteSetting(database, "LastPublished.Pages", std::to_string(pages));
+}
+
 } // namespace
 
+std::string ReportCaption(ReportType type) {
+    switch (type) {
+    case ReportType::DescendancyList:
+        return "Descendancy List";
+    case ReportType::ModifiedRegister:
+        return "Modified Register";
+    case ReportType::FamilyGroupRecords:
+        return "Family Group Records";
+    case ReportType::Ahnentafel:
+        return "Ahnentafel List";
+    case ReportType::None:
+        break;
+    }
+    return {};
+}
+
+std::string PublishedText(const ReportOutcome& outcome, const HtmlOptions& options) {
+    return std::to_string(outcome.pagesWritten) +
+           (outcome.pagesWritten == 1 ? " page was" : " pages were") + " written to " +
+           options.DirName + ".";
+}
+
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
-                             const std::string& updateDate, PageBrowser* browser) {
+                             const std::string& updateDate) {
     ReportOutcome outcome;
     if (!OptionsValid(options, ui.prompter)) {
         return outcome;
@@ -129,9 +174,14 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
             run.pages.ReportTitle = options.BannTitle;
             const RunMemoryMap map(tree.Db());
             tree.Db().BeginTrans();
+            // What the run chose is kept with its pages: a failed or cancelled run leaves the
+            // tree exactly as it was, its choices included.
+            RememberRun(tree.Db(), options);
             const bool completed = builder(run);
             run.pages.AbandonPage(); // a builder stopped by Cancel may leave its page open
             if (completed) {
+                run.FinishProgress();
+                RememberPublished(tree.Db(), options, outcome, run.pages.PagesClosed());
                 staging->Publish(OldPages(options));
                 try {
                     tree.Db().CommitTrans();
@@ -140,6 +190,7 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
                     throw;
                 }
                 outcome.completed = true;
+                outcome.pagesWritten = run.pages.PagesClosed();
             } else {
                 tree.Db().Rollback();
                 outcome.cancelled = true;
@@ -155,17 +206,7 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
         staging.reset(); // the new files of a failed run, or the old files a completed run replaced
         outcome.fileMax = run.pages.FileMax();
     }
-    if (browser != nullptr) {
-        OfferFirstPage(outcome, options, ui, *browser);
-    }
     return outcome;
-}
-
-void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, Interaction ui,
-                    PageBrowser& browser) {
-    if (outcome.completed && ui.prompter.AskYesNo("Generate HTML", "Browse File Now")) {
-        browser.Browse(PageWriter(options, "").PathOf(outcome.firstPage));
-    }
 }
 
 } // namespace rw::html

@@ -1,6 +1,6 @@
 // The report driver: checks the options, runs the builder of the chosen report into a
-// staging folder, publishes the pages when the run completed and offers the first page in the
-// browser.
+// staging folder, publishes the pages when the run completed and keeps in the tree what it
+// published.
 #pragma once
 
 #include "base/Interaction.h"
@@ -13,19 +13,13 @@
 
 namespace rw::html {
 
-// Opens a page in the user's web browser; the desktop program plugs in its own.
-class PageBrowser {
-public:
-    virtual ~PageBrowser() = default;
-    virtual void Browse(const std::string& pagePath) = 0;
-};
-
 struct ReportOutcome {
     bool ran = false;       // the option checks passed and a builder ran
     bool completed = false; // it ran to its end and its pages are published
     bool cancelled = false; // Cancel stopped it: the pages and the tree are as they were
     std::string firstPage;  // file name of the first page of the run
     long fileMax = 0;       // the individuals per page it used (family group records)
+    long pagesWritten = 0;  // the files a completed run published
 };
 
 // Runs one report with the live options, from the start person StartRIN (PrepareRun has
@@ -33,14 +27,17 @@ struct ReportOutcome {
 // a completed run moves them over the old pages, retires the old pages it did not write and
 // commits its writes to the tree. A failed or cancelled run changes neither the pages nor the
 // tree. Failures are shown through the prompter, never swallowed, followed by "The pages were
-// not changed.". With a browser, a completed run ends with the question "Browse File Now".
+// not changed.". A completed run keeps its choices ("LastRun.*", RememberRun) and what it
+// published ("LastPublished.*": folder, first page, report, local date and time, files
+// written) in the tree's settings, in its own transaction.
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
-                             const std::string& updateDate, PageBrowser* browser = nullptr);
+                             const std::string& updateDate);
 
-// The closing step of a run: when it completed, asks "Browse File Now" and on Yes shows the
-// first page in the browser.
-void OfferFirstPage(const ReportOutcome& outcome, const HtmlOptions& options, Interaction ui,
-                    PageBrowser& browser);
+// The report's caption: "Descendancy List", "Modified Register", "Family Group Records",
+// "Ahnentafel List".
+std::string ReportCaption(ReportType type);
+// What a completed run wrote: "12 pages were written to <folder>." (one: "1 page was").
+std::string PublishedText(const ReportOutcome& outcome, const HtmlOptions& options);
 
 // The pages an earlier run with the same prefix and extension wrote, by file name: prefix +
 // four or more digits + "." + extension, and for family group records prefix + "surn." and

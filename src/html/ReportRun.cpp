@@ -4,6 +4,8 @@
 #include "db/Individuals.h"
 #include "text/TextProcs.h"
 
+#include <algorithm>
+
 namespace rw::html {
 
 ReportRun::ReportRun(db::TreeDatabase& t, const HtmlOptions& o, Interaction i,
@@ -18,6 +20,28 @@ bool ReportRun::CheckCancel() {
 void ReportRun::ShowCreating(bool shortened) {
     ui.progress.SetText("Creating " +
                         (shortened ? ShortenPath(pages.OutputPath()) : pages.OutputPath()));
+}
+
+void ReportRun::ExpectProgress(std::int64_t expected) {
+    expected_ = std::max<std::int64_t>(expected, 1);
+    done_ = 0;
+    ui.progress.SetRange(0, expected_);
+    ui.progress.SetValue(0);
+}
+
+void ReportRun::AddProgress(std::int64_t units) {
+    if (expected_ == 0 || done_ >= expected_) {
+        return;
+    }
+    done_ = std::min(done_ + units, expected_);
+    ui.progress.SetValue(done_);
+}
+
+void ReportRun::FinishProgress() {
+    if (expected_ > 0 && done_ < expected_) {
+        done_ = expected_;
+        ui.progress.SetValue(done_);
+    }
 }
 
 bool ReportRun::FindStartPerson() {

@@ -28,6 +28,14 @@ public:
     // Progress text "Creating " + the path of the page being written (shortened for long
     // paths where the report shows it so).
     void ShowCreating(bool shortened = true);
+    // The bar of the progress window: units done of units expected, each report counting its
+    // own (family group records their pages, the walks the people or rows they reach). The
+    // expected number is set once, at most the units a run can have; the number done only
+    // grows and stops at the expected one, and a completed run fills the bar, so the bar
+    // never goes backwards or past its end.
+    void ExpectProgress(std::int64_t expected);
+    void AddProgress(std::int64_t units = 1);
+    void FinishProgress();
     // Puts IndiTbl (index RIN) on the start person, StartRIN; false when it is not in the tree.
     bool FindStartPerson();
     // A record set of individuals of its own, on index RIN, for looking up the people a
@@ -37,6 +45,8 @@ public:
     db::RecordSet& RegisterRows();
 
 private:
+    std::int64_t expected_ = 0;
+    std::int64_t done_ = 0;
     std::unique_ptr<db::RecordSet> people_;
     std::unique_ptr<db::RecordSet> registerRows_;
 };

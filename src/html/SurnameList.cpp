@@ -47,6 +47,7 @@ bool SurnameListPage(ReportRun& run) {
     w.WriteHTMLLine("</UL>");
     w.HtmlFoot();
     w.ClosePage();
+    run.AddProgress();
     return true;
 }
 
@@ -81,6 +82,7 @@ bool NameIndexPage(ReportRun& run) {
                     "'>Surname List</A></CENTER>");
     w.HtmlFoot();
     w.ClosePage();
+    run.AddProgress();
     return true;
 }
 

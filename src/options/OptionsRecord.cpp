@@ -3,10 +3,15 @@
 
 #include "db/Individuals.h"
 #include "db/RecordSet.h"
+#include "db/StoreError.h"
 #include "db/TreeDatabase.h"
+#include "db/TreeSettings.h"
+#include "options/ReportChoice.h"
 #include "options/StoredOptions.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -108,11 +113,161 @@ void LoadStartPerson(db::RecordSet& indiTbl, HtmlOptions& live) {
     live.StartRIN = static_cast<std::int32_t>(indiTbl.Number("RIN"));
 }
 
-HtmlOptions NewRunOptions(db::TreeDatabase& tree) {
+namespace {
+
+// The report types by the names the tree keeps them under.
+constexpr std::array<std::pair<ReportType, std::string_view>, 4> kReportNames = {{
+    {ReportType::DescendancyList, "descendancy"},
+    {ReportType::ModifiedRegister, "register"},
+    {ReportType::FamilyGroupRecords, "family"},
+    {ReportType::Ahnentafel, "ahnentafel"},
+}};
+
+// The per-run ticks, by the names the tree keeps them under, in the order they are written.
+constexpr std::array<std::pair<std::string_view, bool HtmlOptions::*>, 6> kRunTicks = {{
+    {"IncludeDate", &HtmlOptions::IncludeDate},
+    {"GENDEXList", &HtmlOptions::GENDEXList},
+    {"OmitDates", &HtmlOptions::OmitDates},
+    {"NewPage", &HtmlOptions::NewPage},
+    {"GenSurnameList", &HtmlOptions::GenSurnameList},
+    {"InclNotes", &HtmlOptions::InclNotes},
+}};
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+} // namespace
+
+std::string RunTicksText(const HtmlOptions& o) {
+    std::string text;
+    for (const auto& [name, member] : kRunTicks) {
+        text += (text.empty() ? "" : ";") + std::string(name) + "=" + (o.*member ? "1" : "0");
+    }
+    return text;
+}
+
+void RememberRun(db::Database& database, const HtmlOptions& o) {
+    std::string report;
+    for (const auto& [type, name] : kReportNames) {
+        if (type == o.RepType) {
+            report = name;
+        }
+    }
+    const std::pair<std::string_view, std::string> values[] = {
+        {"LastRun.Report", report},
+        {"LastRun.StartRIN", o.StartRIN > 0 ? std::to_string(o.StartRIN) : std::string()},
+        {"LastRun.DirName", o.DirName},
+        {"LastRun.FilePrefix", o.FilePrefix},
+        {"LastRun.FileExtension", o.FileExtension},
+        {"LastRun.Ticks", RunTicksText(o)},
+        {"LastRun.AftYear", o.AftYear},
+        {"LastRun.FileMax", o.FileMax},
+        {"LastRun.FilledBannTitle", o.FilledBannTitle},
+    };
+    std::vector<const std::pair<std::string_view, std::string>*> changed;
+    for (const auto& value : values) {
+        if (db::ReadSetting(database, value.first) != value.second) {
+            changed.push_back(&value);
+        }
+    }
+    if (changed.empty()) {
+        return;
+    }
+    const bool own = !database.InTransaction();
+    if (own) {
+        database.BeginTrans();
+    }
+    try {
+        for (const auto* value : changed) {
+            db::WriteSetting(database, value->first, value->second);
+        }
+        if (own) {
+            database.CommitTrans();
+        }
+    } catch (...) {
+        if (own && database.InTransaction()) {
+            try {
+                database.Rollback();
+            } catch (const db::StoreError&) {
+                // a failed COMMIT may have ended the transaction already
+            }
+        }
+        throw;
+    }
+}
+
+std::int32_t RememberedStartRIN(db::Database& database) {
+    const auto rin = db::ReadSetting(database, "LastRun.StartRIN");
+    return rin && AllDigits(*rin) ? static_cast<std::int32_t>(std::stol(*rin)) : 0;
+}
+
+void RestoreLastRun(db::TreeDatabase& tree, HtmlOptions& o, LastRunChoices choices) {
+    db::Database& database = tree.Db();
+    // The look-up uses a record set of its own: the shared ones stay where the windows left
+    // them.
+    if (const std::int32_t rin = RememberedStartRIN(database); rin > 0) {
+        const auto indi = database.OpenRecordSet("IndiTbl");
+        if (db::FindIndividual(*indi, rin)) {
+            o.StartRIN = rin;
+            o.StartName = StartPersonCaption(*indi);
+        }
+    }
+    if (choices == LastRunChoices::StartPerson) {
+        return;
+    }
+    const auto read = [&](std::string_view name) { return db::ReadSetting(database, name); };
+    if (const auto report = read("LastRun.Report")) {
+        for (const auto& [type, name] : kReportNames) {
+            if (*report == name) {
+                o.RepType = type;
+            }
+        }
+    }
+    if (const auto dir = read("LastRun.DirName"); dir && !dir->empty()) {
+        o.DirName = *dir;
+    }
+    if (const auto prefix = read("LastRun.FilePrefix")) {
+        o.FilePrefix = *prefix;
+    }
+    if (const auto ext = read("LastRun.FileExtension"); ext && (*ext == "html" || *ext == "htm")) {
+        o.FileExtension = *ext;
+    }
+    if (const auto ticks = read("LastRun.Ticks")) {
+        std::string_view rest = *ticks;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find(';'), rest.size());
+            const std::string_view item = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            for (const auto& [name, member] : kRunTicks) {
+                if (item.size() == name.size() + 2 && item.starts_with(name) &&
+                    item[name.size()] == '=' && (item.back() == '0' || item.back() == '1')) {
+                    o.*member = item.back() == '1';
+                }
+            }
+        }
+    }
+    if (const auto year = read("LastRun.AftYear"); year && AllDigits(*year)) {
+        o.AftYear = *year;
+    }
+    if (const auto perFile = read("LastRun.FileMax")) {
+        o.FileMax = *perFile;
+    }
+    if (const auto title = read("LastRun.FilledBannTitle")) {
+        // The title the program filled in comes back with the choices it followed; one the
+        // user typed and applied stays, and keeps being left alone.
+        o.FilledBannTitle = *title;
+        if (o.BannTitle.empty()) {
+            o.BannTitle = *title;
+        }
+    }
+}
+
+HtmlOptions NewRunOptions(db::TreeDatabase& tree, LastRunChoices choices) {
     HtmlOptions live = InitialHtmlOptions();
     tree.Options->MoveFirst();
     LoadOptions(*tree.Options, live);
-    LoadStartPerson(*tree.IndiTbl, live);
+    RestoreLastRun(tree, live, choices);
     return live;
 }
 

@@ -4,7 +4,10 @@
 
 #include "options/HtmlOptions.h"
 
+#include <string>
+
 namespace rw::db {
+class Database;
 class RecordSet;
 class TreeDatabase;
 } // namespace rw::db
@@ -29,9 +32,30 @@ void SaveOptions(const HtmlOptions& live, db::RecordSet& options,
 // FormatName, tag its RIN); an empty IndiTbl leaves the caption empty and the tag 0.
 void LoadStartPerson(db::RecordSet& indiTbl, HtmlOptions& live);
 
+// Which choices of the tree's last run a new run starts from: all of them (the options dialog),
+// or the start person alone (the CLI, whose flags say the rest).
+enum class LastRunChoices { All, StartPerson };
+
 // The live options a newly opened options dialog holds: the stored row, the run-only options
-// at their initial values, and the first individual in name order as start person. The
-// options dialog and the CLI's generate both start from it.
-HtmlOptions NewRunOptions(db::TreeDatabase& tree);
+// at their initial values, then what the tree's last run chose (RestoreLastRun). Without a
+// remembered start person still in the tree there is none (caption empty, RIN 0): a run that
+// needs one asks for it. The options dialog and the CLI's generate both start from it.
+HtmlOptions NewRunOptions(db::TreeDatabase& tree, LastRunChoices choices = LastRunChoices::All);
+
+// What a run chose, kept in the tree's settings ("LastRun.*") so that the tree's next session
+// starts from it: report type, start person, output folder, prefix, extension, the per-run
+// ticks, the year of "Omit Dates", individuals per file and the banner title the program
+// filled in. Only values that changed are written, in one transaction, so a run that chose
+// what the last one did leaves the file as it was. Throws StoreError when they cannot be kept.
+void RememberRun(db::Database& database, const HtmlOptions& run);
+// Brings the choices the tree's last run kept back into live. A value another program could
+// have written wrongly is taken only when it is one the options can hold; the start person
+// only while that RIN is still in the tree.
+void RestoreLastRun(db::TreeDatabase& tree, HtmlOptions& live,
+                    LastRunChoices choices = LastRunChoices::All);
+// The RIN of the start person the tree's last run used, 0 when it kept none.
+std::int32_t RememberedStartRIN(db::Database& database);
+// The per-run ticks as the tree keeps them: NAME=0/1 joined by ";".
+std::string RunTicksText(const HtmlOptions& run);
 
 } // namespace rw

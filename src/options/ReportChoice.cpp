@@ -58,10 +58,14 @@ void ChooseReportType(HtmlOptions& o, ReportType type) {
     }
 }
 
+std::string StartPersonCaption(const db::RecordSet& indi) {
+    return std::string(text::TrimBlanks(indi.Text("GivenNames"))) + " " +
+           std::string(text::TrimBlanks(indi.Text("Surname")));
+}
+
 void ChooseStartPerson(HtmlOptions& o, const db::RecordSet& indi) {
     o.StartRIN = static_cast<std::int32_t>(indi.Number("RIN"));
-    o.StartName = std::string(text::TrimBlanks(indi.Text("GivenNames"))) + " " +
-                  std::string(text::TrimBlanks(indi.Text("Surname")));
+    o.StartName = StartPersonCaption(indi);
     switch (o.RepType) {
     case ReportType::None:
         break;

@@ -16,5 +16,7 @@ void ChooseReportType(HtmlOptions& options, ReportType type);
 // (caption: given names and surname) and the banner title follows the report type, unless
 // the user typed one.
 void ChooseStartPerson(HtmlOptions& options, const db::RecordSet& indi);
+// The start-person label of the current individual of indi: given names and surname.
+std::string StartPersonCaption(const db::RecordSet& indi);
 
 } // namespace rw

@@ -1,4 +1,5 @@
 // rootweave-cli generate and options, end to end through the built program.
+#include "db/RecordSet.h"
 #include "support/TreeFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,51 @@ TEST_F(ReportCli, GenerateRefusals) {
     const ProgramRun missingDir = Cli("generate " + Db() + " --report family --dir /no/such/dir");
     EXPECT_EQ(missingDir.status, 2);
     EXPECT_NE(missingDir.err.find("Directory Path: Invalid Path for HTML Code"), std::string::npos);
+}
+
+// The reports that start from a person never start from one the user did not name: without
+// --start, and with no start person remembered by the tree, generate is a usage error naming
+// the flag, and writes nothing. A run that had one leaves it remembered for the next.
+TEST_F(ReportCli, StartIsRequiredUnlessTheTreeRemembersOne) {
+    const struct {
+        const char* report;
+        const char* caption;
+    } reports[] = {{"descendancy", "descendancy list"},
+                   {"register", "register"},
+                   {"ahnentafel", "ahnentafel"}};
+    for (const auto& c : reports) {
+        const ProgramRun r =
+            Cli("generate " + Db() + " --report " + c.report + " --dir '" + OutDir() + "'");
+        EXPECT_EQ(r.status, 1) << c.report;
+        EXPECT_NE(r.err.find(std::string("--start RIN is required for the ") + c.caption + ":"),
+                  std::string::npos)
+            << r.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(OutDir()));
+    ASSERT_EQ(Cli("generate " + Db() + " --report family --dir '" + OutDir() + "'").status, 0);
+
+    ASSERT_EQ(
+        Cli("generate " + Db() + " --report ahnentafel --start 1 --dir '" + OutDir() + "'").status,
+        0);
+    // The remembered start person stands in for --start: the same pages as with the flag.
+    const std::string named = dir.File("named");
+    std::filesystem::create_directories(named);
+    const ProgramRun again =
+        Cli("generate " + Db() + " --report descendancy --date d --dir '" + OutDir() + "'");
+    ASSERT_EQ(again.status, 0) << again.err;
+    ASSERT_EQ(
+        Cli("generate " + Db() + " --report descendancy --date d --start 1 --dir '" + named + "'")
+            .status,
+        0);
+    EXPECT_EQ(ReadFile(OutDir() + "/dl0001.html"), ReadFile(named + "/dl0001.html"));
+    EXPECT_NE(ReadFile(named + "/dl0001.html").find("Ann"), std::string::npos);
+
+    // Once that person is gone, the flag is required again.
+    tree.OpenTables(dir.File("tree.rwdb"));
+    Current(1);
+    tree.IndiTbl->Delete();
+    tree.Close();
+    EXPECT_EQ(Cli("generate " + Db() + " --report descendancy --dir '" + OutDir() + "'").status, 1);
 }
 
 // A write that fails for real at the last page: the run goes on under a limit on the size

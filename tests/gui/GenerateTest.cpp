@@ -1,7 +1,9 @@
-// Generate HTML through the windows: the options dialog in Run mode, the progress window and
-// "Browse File Now", for every report type; the pages equal those of the command-line run
-// with the same options. Also the browser's OK setting the start person and banner title, and
-// File, Close refused while a run lasts.
+// Generate HTML through the windows: the options dialog in Run mode, the chooser a run without
+// a start person opens, the progress window and its bar, and the closing question (Open site,
+// Open folder, Close), for every report type; the pages equal those of the command-line run
+// with the same options. Also the browser's OK setting the start person and banner title, the
+// choices of the last run coming back when the tree is opened again, and File, Close refused
+// while a run lasts.
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/OptionsHost.h"
@@ -9,7 +11,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QTableView>
 #include <QThread>
 #include <filesystem>
@@ -21,6 +26,21 @@ using namespace rw;
 using namespace rw::test;
 
 namespace {
+
+// Runs action on the first visible modal window named name (other modal windows may come
+// first: the progress window, the chooser).
+void OnModalNamed(const QString& name, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == name && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start(5);
+}
 
 class GenerateTest : public ::testing::Test, protected TestPlatform {
 protected:
@@ -39,9 +59,14 @@ protected:
         TriggerAction(window, "ImportGEDCOM");
     }
 
-    // Generate HTML with the report type at list position type, into dir.
-    void GenerateThroughWindows(int type, const std::string& out, bool browse) {
-        prompter.Answer(browse);
+    // Generate HTML with the report type at list position type, into dir; the closing question
+    // is answered with the button closing.
+    void GenerateThroughWindows(int type, const std::string& out,
+                                const char* closing = "CloseButton") {
+        OnModalNamed("Published", [this, closing](QWidget* box) {
+            published.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+            Click(box, closing);
+        });
         OnNextModal([&](QWidget* options) {
             options->findChild<QComboBox*>("RepType")->setCurrentIndex(type);
             options->findChild<QLineEdit*>("DirName")->setText(QString::fromStdString(out));
@@ -65,6 +90,7 @@ protected:
     }
 
     app::MainWindow window{platform};
+    std::vector<std::string> published; // the texts of the closing questions
 };
 
 TEST_F(GenerateTest, EveryReportTypeWritesTheSamePagesAsTheCommandLine) {
@@ -80,7 +106,19 @@ TEST_F(GenerateTest, EveryReportTypeWritesTheSamePagesAsTheCommandLine) {
         std::filesystem::create_directories(cli);
         files.answers.push_back(dir.File("tree.rwdb"));
         TriggerAction(window, "OpenDb");
-        GenerateThroughWindows(type, gui, false);
+        if (type == 1) {
+            // No start person chosen nor remembered: Run says so and opens the chooser, whose
+            // OK takes the person it shows; the dialog comes back and Run runs.
+            prompter.Expect("Choose Individual", "Select an Individual");
+            OnModalNamed("BrowseList", [](QWidget* chooser) {
+                OnModalNamed("Options", [](QWidget* again) {
+                    EXPECT_NE(again->findChild<QLabel*>("StartName")->text(), "");
+                    Click(again, "OkButton");
+                });
+                Click(chooser, "OkButton");
+            });
+        }
+        GenerateThroughWindows(type, gui);
         TriggerAction(window, "CloseDb"); // the CLI opens the file on its own
         ASSERT_EQ(Cli("generate '" + dir.File("tree.rwdb") + "' --report " + reports[type] +
                       " --dir '" + cli + "' --no-update-date"),
@@ -97,11 +135,13 @@ TEST_F(GenerateTest, EveryReportTypeWritesTheSamePagesAsTheCommandLine) {
                                 std::filesystem::directory_iterator()),
                   static_cast<long>(names.size()));
     }
-    EXPECT_EQ(prompter.questions.size(), 4U); // "Browse File Now" after each run
-    EXPECT_TRUE(prompter.messages.empty());
+    ASSERT_EQ(published.size(), 4U); // the closing question after each run
+    EXPECT_EQ(published[2].find(" pages were written to " + dir.File("gui-family") + "."),
+              published[2].find(' '));
+    EXPECT_EQ(prompter.messages.size(), 1U); // "Select an Individual" before the first run
 }
 
-TEST_F(GenerateTest, BrowseFileNowOpensTheFirstPageAndCancelInTheDialogRunsNothing) {
+TEST_F(GenerateTest, TheClosingQuestionOpensTheSiteOrTheFolderOrCloses) {
     const std::string record = dir.File("args.txt");
     const std::string script = dir.File("browser.sh");
     WriteFile(script, "#!/bin/sh\necho \"$@\" > '" + record + "'\n");
@@ -109,17 +149,79 @@ TEST_F(GenerateTest, BrowseFileNowOpensTheFirstPageAndCancelInTheDialogRunsNothi
     browser.SetPath(script);
     const std::string out = dir.File("pages");
     std::filesystem::create_directories(out);
-    GenerateThroughWindows(3, out, true);
+    GenerateThroughWindows(3, out, "OpenSite");
     for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
         QThread::msleep(10);
     }
     QThread::msleep(50);
     EXPECT_EQ(ReadFile(record), out + "/frsurn.html\n");
+    // The question says how many files were written, and where.
+    const long written = std::distance(std::filesystem::directory_iterator(out),
+                                       std::filesystem::directory_iterator());
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0], std::to_string(written) + " pages were written to " + out + ".");
 
-    const std::size_t questions = prompter.questions.size();
+    starter.desktopOpens = true;
+    GenerateThroughWindows(3, out, "OpenFolder");
+    EXPECT_EQ(starter.desktopOpened, std::vector<std::string>{out});
+
+    std::filesystem::remove(record);
+    GenerateThroughWindows(3, out, "CloseButton"); // nothing opened
+    EXPECT_EQ(published.size(), 3U);
+    EXPECT_EQ(starter.desktopOpened.size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(record));
+
     OnNextModal([](QWidget* options) { Click(options, "CancelButton"); });
     TriggerAction(window, "GenHTML");
-    EXPECT_EQ(prompter.questions.size(), questions); // nothing ran, nothing asked
+    EXPECT_EQ(published.size(), 3U); // nothing ran, nothing asked
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
+// What a run chose comes back when the tree is opened again: report type, start person and
+// the banner title filled in for them, folder, prefix, extension and ticks.
+TEST_F(GenerateTest, TheChoicesOfTheLastRunComeBackWhenTheTreeIsOpenedAgain) {
+    const std::string out = dir.File("walter");
+    std::filesystem::create_directories(out);
+    OnNextModal([](QWidget* options) {
+        options->findChild<QComboBox*>("RepType")->setCurrentIndex(4); // Ahnentafel List
+        Click(options, "OkButton");                                    // "Close"
+    });
+    TriggerAction(window, "ReportOptions");
+    OnNextModal([](QWidget* list) {
+        list->findChild<QLineEdit*>("SrchString")->setText("MILLER,Walter");
+        Click(list, "OkButton");
+    });
+    TriggerAction(window, "ViewDatabase");
+    OnModalNamed("Published", [](QWidget* box) { Click(box, "CloseButton"); });
+    OnNextModal([&](QWidget* options) {
+        options->findChild<QLineEdit*>("DirName")->setText(QString::fromStdString(out));
+        options->findChild<QLineEdit*>("FilePrefix")->setText("walter");
+        options->findChild<QComboBox*>("FileExtension")->setCurrentText("htm");
+        options->findChild<QCheckBox*>("IncludeDate")->setChecked(false);
+        options->findChild<QCheckBox*>("OmitDates")->setChecked(true);
+        Click(options, "OkButton");
+    });
+    TriggerAction(window, "GenHTML");
+    ASSERT_TRUE(std::filesystem::exists(out + "/walter0001.htm"));
+
+    TriggerAction(window, "CloseDb");
+    files.answers.push_back(dir.File("tree.rwdb"));
+    TriggerAction(window, "OpenDb");
+    OnNextModal([&](QWidget* options) {
+        EXPECT_EQ(options->findChild<QComboBox*>("RepType")->currentIndex(), 4);
+        EXPECT_EQ(options->findChild<QLabel*>("StartName")->text(), "Walter John MILLER");
+        EXPECT_EQ(options->findChild<QLineEdit*>("BannTitle")->text(),
+                  "Ascendants of Walter John MILLER");
+        EXPECT_EQ(options->findChild<QLineEdit*>("DirName")->text().toStdString(), out);
+        EXPECT_EQ(options->findChild<QLineEdit*>("FilePrefix")->text(), "walter");
+        EXPECT_EQ(options->findChild<QComboBox*>("FileExtension")->currentText(), "htm");
+        EXPECT_FALSE(options->findChild<QCheckBox*>("IncludeDate")->isChecked());
+        EXPECT_TRUE(options->findChild<QCheckBox*>("OmitDates")->isChecked());
+        EXPECT_TRUE(options->findChild<QWidget*>("IndiBrowse")->isEnabled());
+        Click(options, "CancelButton");
+    });
+    TriggerAction(window, "ReportOptions");
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
@@ -130,11 +232,16 @@ TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
     ASSERT_TRUE(before.at("CloseDb"));
     int unitsSeen = 0;
     std::set<std::string> enabledDuringRun;
+    std::vector<int> bar;
+    int barEnd = 0;
     pump.onPump = [&](int) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || modal->objectName() != "GenStatus") {
             return;
         }
+        const auto* progress = modal->findChild<QProgressBar*>("ProgressBar");
+        bar.push_back(progress->value());
+        barEnd = progress->maximum();
         EXPECT_EQ(modal->windowModality(), Qt::ApplicationModal);
         for (const auto& [name, enabled] : MenuStates()) {
             if (enabled) {
@@ -148,10 +255,15 @@ TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
             EXPECT_TRUE(window.Tree().IsOpen());
         }
     };
-    GenerateThroughWindows(3, out, false);
+    GenerateThroughWindows(3, out);
     pump.onPump = nullptr;
 
     EXPECT_GE(unitsSeen, 2);
+    // The bar of pages written of pages expected never goes backwards or past its end.
+    EXPECT_GT(barEnd, 2);
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end()));
+    EXPECT_LE(bar.back(), barEnd);
+    EXPECT_GT(bar.back(), 0);
     EXPECT_EQ(enabledDuringRun, std::set<std::string>{});
     EXPECT_TRUE(window.Tree().IsOpen());
     EXPECT_TRUE(std::filesystem::exists(out + "/frsurn.html")); // the run completed
@@ -164,7 +276,7 @@ TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
 TEST_F(GenerateTest, ACancelledRunLeavesTheOldSiteAndTheTreeAndSaysSo) {
     const std::string out = dir.File("pages");
     std::filesystem::create_directories(out);
-    GenerateThroughWindows(3, out, false);
+    GenerateThroughWindows(3, out);
     const auto site = FolderSnapshot(out);
     const std::string treeBytes = ReadFile(dir.File("tree.rwdb"));
     ASSERT_TRUE(site.contains("frindx.html"));

@@ -3,6 +3,7 @@
 #include "gui/options/OptionsDialog.h"
 
 #include "db/RecordSet.h"
+#include "db/TreeSettings.h"
 #include "gui/GuiTestSupport.h"
 #include "options/ReportChoice.h"
 #include "support/TreeFixture.h"
@@ -125,9 +126,9 @@ TEST_F(OptionsDialogTest, CreationOnANewDatabase) {
     EXPECT_EQ(repType->itemText(4), "Ahnentafel List");
     EXPECT_EQ(repType->currentIndex(), 0);
 
-    // The first individual in name order, with the title FormatName adds.
-    EXPECT_EQ(TextOf("StartName"), "Ann Adams, Dr.");
-    EXPECT_EQ(live.StartRIN, 2);
+    // No start person until the user chooses one: never the first in name order.
+    EXPECT_EQ(TextOf("StartName"), "");
+    EXPECT_EQ(live.StartRIN, 0);
     EXPECT_EQ(Get<QComboBox>("FileExtension")->currentText(), "html");
     EXPECT_EQ(TextOf("DirName"), std::filesystem::current_path().string());
     EXPECT_TRUE(Get<QLineEdit>("DirName")->hasSelectedText());
@@ -211,6 +212,8 @@ TEST_F(OptionsDialogTest, CreationFromAStoredRow) {
 }
 
 TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
+    Dialog();
+    BrowserChooses(2);
     const struct Row {
         int entry;
         const char* bannTitle;
@@ -220,7 +223,7 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
         std::vector<const char*> disabled;
     } rows[] = {
         {1,
-         "Descendants of Ann Adams, Dr.",
+         "Descendants of Ann Adams",
          "dl",
          "",
          {"ReportOptions", "OmitDates", "StartName", "IndiBrowse", "BTFont", "BTChoose", "Frame1",
@@ -237,14 +240,14 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
         // Family group records show "All" in place of the start person, who stays for the
         // reports after them.
         {2,
-         "Descendants of Ann Adams, Dr.",
+         "Descendants of Ann Adams",
          "mr",
          "",
          {"ReportOptions", "OmitDates", "NewPage", "StartName", "IndiBrowse", "GNFont", "GNChoose",
           "InclNotes", "BTFont", "BTChoose", "Frame1"},
          {"FileMax", "GenSurnameList", "GENDEXList", "Label3"}},
         {4,
-         "Ascendants of Ann Adams, Dr.",
+         "Ascendants of Ann Adams",
          "ah",
          "",
          {"ReportOptions", "OmitDates", "StartName", "IndiBrowse", "GNFont", "GNChoose", "BTFont",
@@ -282,7 +285,7 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
     EXPECT_EQ(live.FileExtension, "");
     Choose("RepType", 0);
     EXPECT_EQ(live.RepType, ReportType::None);
-    EXPECT_EQ(TextOf("BannTitle"), "Ascendants of Ann Adams, Dr.");
+    EXPECT_EQ(TextOf("BannTitle"), "Ascendants of Ann Adams");
     EXPECT_EQ(TextOf("FilePrefix"), "ah");
     EXPECT_TRUE(Enabled("ReportOptions"));
     EXPECT_EQ(Get<QComboBox>("FileExtension")->currentText(), "html");
@@ -328,8 +331,9 @@ TEST_F(OptionsDialogTest, EveryControlHasAnAccessKeyOfItsOwn) {
 
 TEST_F(OptionsDialogTest, ATypedBannerTitleIsNeverReplaced) {
     Dialog();
+    BrowserChooses(2);
     Choose("RepType", 1);
-    EXPECT_EQ(TextOf("BannTitle"), "Descendants of Ann Adams, Dr.");
+    EXPECT_EQ(TextOf("BannTitle"), "Descendants of Ann Adams");
     SetText("BannTitle", "The Adams Family");
     Choose("RepType", 4);
     BrowserChooses(3);
@@ -620,44 +624,62 @@ TEST_F(OptionsDialogTest, RunTakesTheChosenStartPerson) {
     EXPECT_EQ(prompter.messages.size(), 1U);
 }
 
-TEST_F(OptionsDialogTest, RunWithAStartPersonNoLongerInTheTreeStaysOpen) {
+// Run never starts from someone the user did not choose: without a start person in the tree
+// it says "Select an Individual" and the chooser takes the dialog's place; the dialog comes
+// back with the person chosen there, and Run then runs.
+TEST_F(OptionsDialogTest, RunWithoutAStartPersonSaysSoAndOpensTheChooser) {
     options::OptionsDialog& d = Dialog();
-    fx.Current(2); // the start person, deleted after the dialog took it
+    BrowserChooses(2); // the start person, deleted after the user chose them
+    fx.Current(2);
     fx.tree.IndiTbl->Delete();
     std::filesystem::create_directories(fx.OutDir());
+    onBrowse = [&] {
+        EXPECT_FALSE(d.isVisible());
+        BrowserChooses(3);
+        OnNextModal([this](QWidget*) {
+            EXPECT_EQ(TextOf("StartName"), "Mary Brown");
+            EXPECT_EQ(TextOf("BannTitle"), "Descendants of Mary Brown");
+            Press("OkButton");
+        });
+    };
     OnNextModal([this](QWidget*) {
         Choose("RepType", 1);
         SetText("DirName", QString::fromStdString(fx.OutDir()));
         prompter.Expect("Choose Individual", "Select an Individual");
         Press("OkButton");
-        EXPECT_TRUE(Dialog().isVisible());
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Individual: Select an Individual"});
-        // Family group records need no start person.
-        Choose("RepType", 3);
-        Press("OkButton");
+        EXPECT_FALSE(Dialog().isVisible()); // the chooser is shown in its place
     });
     EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Accepted);
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(live.StartRIN, 3);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Individual: Select an Individual"});
 }
 
 TEST_F(OptionsDialogTest, EmptyTreeHasNoStartPerson) {
     TreeFixture empty;
-    options::OptionsDialog d(platform, empty.tree, live, [] {});
+    int chooserShown = 0;
+    options::OptionsDialog d(platform, empty.tree, live, [&] {
+        ++chooserShown; // the chooser of an empty tree has nobody to offer: closed at once
+        OnNextModal([&](QWidget*) {
+            // Family group records need no start person.
+            d.findChild<QComboBox*>("RepType")->setCurrentIndex(3);
+            Click(&d, "OkButton");
+        });
+    });
     EXPECT_EQ(d.findChild<QLabel*>("StartName")->text(), "");
     EXPECT_EQ(live.StartRIN, 0);
     d.findChild<QComboBox*>("RepType")->setCurrentIndex(1);
     d.findChild<QLineEdit*>("DirName")->setText(QString::fromStdString(empty.OutDir()));
     prompter.Expect("Choose Individual", "Select an Individual");
-    OnNextModal([&](QWidget*) {
-        Click(&d, "OkButton");
-        EXPECT_TRUE(d.isVisible());
-        Click(&d, "CancelButton");
-    });
-    EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Cancelled);
+    OnNextModal([&](QWidget*) { Click(&d, "OkButton"); });
+    EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Accepted);
+    EXPECT_EQ(chooserShown, 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Individual: Select an Individual"});
-    EXPECT_EQ(d.findChild<QLabel*>("StartName")->text(), "");
     EXPECT_EQ(live.StartRIN, 0);
 }
 
+// Cancel takes back the report type and the start person chosen since: the start person goes
+// back to the one the tree's last run used, or to none, never to the first in some order.
 TEST_F(OptionsDialogTest, CancelResetsReportTypeAndStartPerson) {
     options::OptionsDialog& d = Dialog();
     onBrowse = [this] { BrowserChooses(3); };
@@ -668,13 +690,14 @@ TEST_F(OptionsDialogTest, CancelResetsReportTypeAndStartPerson) {
     Press("CancelButton");
     EXPECT_EQ(live.RepType, ReportType::None);
     EXPECT_EQ(Get<QComboBox>("RepType")->currentIndex(), 0);
-    EXPECT_EQ(TextOf("StartName"), "Ann Adams, Dr.");
-    EXPECT_EQ(live.StartRIN, 2);
+    EXPECT_EQ(TextOf("StartName"), "");
+    EXPECT_EQ(live.StartRIN, 0);
     EXPECT_EQ(TextOf("FilePrefix"), "xy"); // other edits stay
 
-    // The close box is Cancel too, so a "Run" cannot start from it. IndiTbl in RIN order: the
-    // first record in that order becomes the start person.
-    fx.Current(3);
+    // The close box is Cancel too, so a "Run" cannot start from it. The tree remembers the
+    // start person of its last run: that one comes back.
+    db::WriteSetting(fx.tree.Db(), "LastRun.StartRIN", "1");
+    BrowserChooses(3);
     Choose("RepType", 3);
     OnNextModal([&](QWidget*) { d.close(); });
     EXPECT_EQ(d.ShowModal(Mode::Run), Outcome::Cancelled);
@@ -723,12 +746,13 @@ TEST_F(OptionsDialogTest, OutputFolderFromTheFolderDialogOrCreatedWhenTyped) {
     EXPECT_EQ(prompter.questions, (std::vector<std::string>{question, question}));
 }
 
-TEST_F(OptionsDialogTest, AnotherTreeOpenedGivesItsOwnStartPerson) {
+TEST_F(OptionsDialogTest, AnotherTreeOpenedGivesTheStartPersonOfItsLastRun) {
     options::OptionsDialog& d = Dialog();
     Choose("RepType", 1);
     SetText("FilePrefix", "keep");
     TreeFixture other;
     other.Indi(7, "Zoe", "Young", "F");
+    db::WriteSetting(other.tree.Db(), "LastRun.StartRIN", "7"); // its last run started there
     const std::string path = other.tree.DatabasePath;
     other.tree.Close();
     fx.tree.Close();

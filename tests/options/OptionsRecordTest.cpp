@@ -1,8 +1,13 @@
-// The stored options row and the live options: initial values, load and save rules.
+// The stored options row and the live options: initial values, load and save rules, and the
+// choices of the last run kept in the tree.
 #include "options/OptionsRecord.h"
 
+#include "db/RecordSet.h"
 #include "db/TreeDatabase.h"
+#include "db/TreeSettings.h"
+#include "options/ReportChoice.h"
 #include "support/TestSupport.h"
+#include "support/TreeFixture.h"
 #include "text/HtmlColor.h"
 
 #include <gtest/gtest.h>
@@ -136,3 +141,113 @@ TEST_F(OptionsRecordTest, StartPersonIsTheFirstInNameOrder) {
 }
 
 } // namespace
+
+// What a run chose, kept in the tree and brought back when the tree is opened again.
+class LastRunTest : public ::testing::Test, protected test::TreeFixture {
+protected:
+    LastRunTest() {
+        Indi(1, "Ann", "LEE", "F");
+        Indi(2, "Bob", "ADAMS", "M");
+    }
+    void Reopen() {
+        tree.Close();
+        tree.OpenTables(dir.File("tree.rwdb"));
+    }
+};
+
+TEST_F(LastRunTest, ANewTreeHasNoStartPersonAndNoReportType) {
+    const HtmlOptions o = NewRunOptions(tree);
+    EXPECT_EQ(o.StartRIN, 0); // never the first in name order
+    EXPECT_EQ(o.StartName, "");
+    EXPECT_EQ(o.RepType, ReportType::None);
+}
+
+TEST_F(LastRunTest, TheChoicesOfARunComeBackAfterCloseAndReopen) {
+    HtmlOptions run = NewRunOptions(tree);
+    ChooseReportType(run, ReportType::ModifiedRegister);
+    Current(1);
+    ChooseStartPerson(run, *tree.IndiTbl);
+    run.DirName = "/srv/www/lee family";
+    run.FilePrefix = "lee";
+    run.FileExtension = "htm";
+    run.IncludeDate = false;
+    run.NewPage = true;
+    run.OmitDates = true;
+    run.AftYear = "1930";
+    RememberRun(tree.Db(), run);
+    EXPECT_EQ(db::ReadSetting(tree.Db(), "LastRun.Ticks"),
+              "IncludeDate=0;GENDEXList=0;OmitDates=1;NewPage=1;GenSurnameList=0;InclNotes=0");
+    Reopen();
+
+    const HtmlOptions o = NewRunOptions(tree);
+    EXPECT_EQ(o.RepType, ReportType::ModifiedRegister);
+    EXPECT_EQ(o.StartRIN, 1);
+    EXPECT_EQ(o.StartName, "Ann LEE");
+    EXPECT_EQ(o.DirName, "/srv/www/lee family");
+    EXPECT_EQ(o.FilePrefix, "lee");
+    EXPECT_EQ(o.FileExtension, "htm");
+    EXPECT_EQ(RunTicksText(o), RunTicksText(run));
+    EXPECT_EQ(o.AftYear, "1930");
+    // The title the program filled in comes back as filled in, so it still follows the
+    // choices; a title typed over it would not.
+    EXPECT_EQ(o.BannTitle, "Descendants of Ann LEE");
+    EXPECT_EQ(o.FilledBannTitle, "Descendants of Ann LEE");
+    HtmlOptions next = o;
+    ChooseReportType(next, ReportType::Ahnentafel);
+    EXPECT_EQ(next.BannTitle, "Ascendants of Ann LEE");
+
+    // The CLI takes the start person alone: its flags say the rest.
+    const HtmlOptions cli = NewRunOptions(tree, LastRunChoices::StartPerson);
+    EXPECT_EQ(cli.StartRIN, 1);
+    EXPECT_EQ(cli.RepType, ReportType::None);
+    EXPECT_EQ(cli.FilePrefix, "");
+}
+
+TEST_F(LastRunTest, ARememberedStartPersonNoLongerInTheTreeIsNotTaken) {
+    HtmlOptions run = NewRunOptions(tree);
+    ChooseReportType(run, ReportType::Ahnentafel);
+    Current(2);
+    ChooseStartPerson(run, *tree.IndiTbl);
+    RememberRun(tree.Db(), run);
+    Current(2);
+    tree.IndiTbl->Delete();
+    Reopen();
+    const HtmlOptions o = NewRunOptions(tree);
+    EXPECT_EQ(o.RepType, ReportType::Ahnentafel);
+    EXPECT_EQ(o.StartRIN, 0);
+    EXPECT_EQ(o.StartName, "");
+    EXPECT_EQ(RememberedStartRIN(tree.Db()), 2); // the chooser still opens near it
+}
+
+TEST_F(LastRunTest, ValuesTheOptionsCannotHoldAreLeftOut) {
+    const std::pair<const char*, const char*> junk[] = {
+        {"LastRun.Report", "pedigree"},   {"LastRun.StartRIN", "1; DROP"},
+        {"LastRun.FileExtension", "exe"}, {"LastRun.Ticks", "NewPage=2;IncludeDate;GENDEXList=1"},
+        {"LastRun.AftYear", "nineteen"},
+    };
+    for (const auto& [name, value] : junk) {
+        db::WriteSetting(tree.Db(), name, value);
+    }
+    const HtmlOptions o = NewRunOptions(tree);
+    const HtmlOptions initial = InitialHtmlOptions();
+    EXPECT_EQ(o.RepType, ReportType::None);
+    EXPECT_EQ(o.StartRIN, 0);
+    EXPECT_EQ(o.FileExtension, "html");
+    EXPECT_EQ(o.NewPage, initial.NewPage);
+    EXPECT_EQ(o.IncludeDate, initial.IncludeDate);
+    EXPECT_TRUE(o.GENDEXList); // the one well-formed tick
+    EXPECT_EQ(o.AftYear, initial.AftYear);
+}
+
+TEST_F(LastRunTest, ARunThatChoseTheSameAsTheLastLeavesTheFileAsItWas) {
+    HtmlOptions run = NewRunOptions(tree);
+    ChooseReportType(run, ReportType::FamilyGroupRecords);
+    RememberRun(tree.Db(), run);
+    tree.Close();
+    const std::string before = test::ReadFile(dir.File("tree.rwdb"));
+    tree.OpenTables(dir.File("tree.rwdb"));
+    RememberRun(tree.Db(), run);
+    tree.Close();
+    EXPECT_EQ(test::ReadFile(dir.File("tree.rwdb")), before);
+    tree.OpenTables(dir.File("tree.rwdb"));
+}

@@ -41,6 +41,9 @@ public:
     db::RecordSet& Data1() { return *data1_; }
     // Shows Data1's current record as the grid's current row.
     void ShowCurrent();
+    // Makes the individual rin the current one (the chooser opening on the last person
+    // used); nothing changes when rin is 0 or names nobody in the tree.
+    void MoveToPerson(std::int64_t rin) { MoveTo(rin); }
 
     bool Searching = true;
     bool JustGotHere = true;

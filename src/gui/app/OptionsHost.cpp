@@ -5,30 +5,14 @@
 #include "gui/app/DatabaseBrowser.h"
 #include "gui/html/GenStatusDialog.h"
 #include "gui/options/OptionsDialog.h"
+#include "html/PageWriter.h"
 #include "html/ReportDriver.h"
+#include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
 #include "text/Dates.h"
 #include "text/LongDate.h"
 
 namespace rw::app {
-
-namespace {
-
-// The browser start of the closing step, through the browser setting.
-class SettingBrowser : public html::PageBrowser {
-public:
-    SettingBrowser(ui::Platform& platform, QWidget* parent)
-        : platform_(platform), parent_(parent) {}
-    void Browse(const std::string& pagePath) override {
-        OpenInBrowser(platform_, parent_, pagePath);
-    }
-
-private:
-    ui::Platform& platform_;
-    QWidget* parent_;
-};
-
-} // namespace
 
 OptionsHost::OptionsHost(ui::Platform& platform) : platform_(platform) {}
 
@@ -47,6 +31,10 @@ options::OptionsDialog& OptionsHost::DialogFor(db::TreeDatabase& tree, QWidget* 
                     platform_, tree, "Ok",
                     [this](const db::RecordSet& indi) { ChooseStartPerson(live_, indi); },
                     dialog_.get());
+                // The chooser opens on the last person used: the one chosen, or the start
+                // person of the tree's last run.
+                browser.MoveToPerson(live_.StartRIN > 0 ? live_.StartRIN
+                                                        : RememberedStartRIN(tree.Db()));
                 browser.exec();
             },
             parent);
@@ -80,8 +68,23 @@ void OptionsHost::GenHTML(db::TreeDatabase& tree, QWidget* parent) {
         outcome.fileMax < LeadingNumber(live_.FileMax)) {
         live_.FileMax = std::to_string(outcome.fileMax);
     }
-    SettingBrowser browser(platform_, parent);
-    html::OfferFirstPage(outcome, live_, ui, browser);
+    if (!outcome.completed) {
+        return;
+    }
+    // The closing question says what the run wrote and where, and opens either.
+    switch (html::AskAfterPublishing(parent, html::PublishedText(outcome, live_))) {
+    case html::SiteChoice::OpenSite:
+        OpenInBrowser(platform_, parent, html::PageWriter(live_, "").PathOf(outcome.firstPage));
+        break;
+    case html::SiteChoice::OpenFolder:
+        if (!platform_.starter.OpenWithDesktop(live_.DirName)) {
+            platform_.prompter.Message(MessageIcon::Exclamation, "Generate HTML",
+                                       "The folder " + live_.DirName + " cannot be opened.");
+        }
+        break;
+    case html::SiteChoice::Close:
+        break;
+    }
 }
 
 void OptionsHost::ViewDatabase(db::TreeDatabase& tree, QWidget* parent) {

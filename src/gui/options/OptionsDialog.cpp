@@ -108,15 +108,17 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
     connect(ok_, &QPushButton::clicked, this, guarded([this] { OnOk(); }));
 
     // The live options of the run: the stored row, the run-only options at their initial
-    // values, the first individual in name order as start person.
+    // values, and what the tree's last run chose.
     live_ = NewRunOptions(tree_);
     databasePath_ = tree_.DatabasePath;
     namePageColor_ = live_.StoredBGColor;
-    ShowLiveOptions();
-
+    if (live_.FileExtension.empty()) {
+        live_.FileExtension = "html";
+    }
     // Until a report type is chosen, the file options have nothing to apply to.
     SetEnabled({fileMax_, label3_, genSurnameList_, gendexList_, newPage_, fileOptions_}, false);
-    OnRepType(0);
+    EnableForReportType(live_.RepType);
+    ShowLiveOptions();
     SetEnabled({bkgndChoose_, bkgndFile_}, false);
     dirName_->selectAll();
     OnUseBanner(live_.UseBanner);
@@ -135,10 +137,14 @@ OptionsDialog::Outcome OptionsDialog::ShowModal(Mode mode) {
     ok_->setText(mode == Mode::Run ? "&Run" : "&Close");
     if (tree_.DatabasePath != databasePath_) {
         // Another tree was opened since the last showing: a RIN of the earlier tree names
-        // nobody here, or someone else. The decoration options stay as the user left them.
+        // nobody here, or someone else. That tree's last run comes back; the decoration
+        // options stay as the user left them.
         databasePath_ = tree_.DatabasePath;
-        LoadStartPerson(*tree_.IndiTbl, live_);
-        repType_->setCurrentIndex(0);
+        live_.StartRIN = 0;
+        live_.StartName.clear();
+        live_.RepType = ReportType::None;
+        RestoreLastRun(tree_, live_);
+        EnableForReportType(live_.RepType);
     }
     ShowLiveOptions();
     // The dialog opens with the focus on its first field.
@@ -247,6 +253,11 @@ void OptionsDialog::OnRepType(int index) {
     }
     const auto type = static_cast<ReportType>(index);
     ChooseReportType(live_, type);
+    EnableForReportType(type);
+    ShowLiveOptions();
+}
+
+void OptionsDialog::EnableForReportType(ReportType type) {
     const std::initializer_list<QWidget*> always = {fileOptions_, omitDates_, btFont_, bt_.button,
                                                     titleFrame_};
     switch (type) {
@@ -275,7 +286,6 @@ void OptionsDialog::OnRepType(int index) {
         SetEnabled({genSurnameList_, gendexList_, newPage_, fileMax_, label3_, inclNotes_}, false);
         break;
     }
-    ShowLiveOptions();
 }
 
 void OptionsDialog::OnUseBanner(bool ticked) {
@@ -411,6 +421,9 @@ void OptionsDialog::OnOk() {
         const bool prepared = html::PrepareRun(tree_, live_, platform_.prompter);
         ShowLiveOptions(); // the prefix in small letters
         if (!prepared) {
+            if (!html::HasStartPerson(tree_, live_)) {
+                OnIndiBrowse(); // "Select an Individual" was said: the chooser opens
+            }
             return;
         }
     } else if (!OptionsValid(live_, platform_.prompter)) {
@@ -449,15 +462,11 @@ void OptionsDialog::ResetStartPerson() {
         repType_->setCurrentIndex(0);
     }
     OnRepType(0);
-    db::RecordSet& indi = *tree_.IndiTbl;
-    indi.MoveFirst();
-    if (indi.HasCurrent()) {
-        live_.StartName = db::IndiName(indi);
-        live_.StartRIN = static_cast<std::int32_t>(indi.Number("RIN"));
-    } else {
-        live_.StartName.clear();
-        live_.StartRIN = 0;
-    }
+    // The start person goes back to the one the tree's last run used, or to none: never to
+    // someone the user did not choose.
+    live_.StartName.clear();
+    live_.StartRIN = 0;
+    RestoreLastRun(tree_, live_, LastRunChoices::StartPerson);
     ShowLiveOptions();
 }
 

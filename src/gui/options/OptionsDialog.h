@@ -28,9 +28,9 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     // Creates the dialog once for the run: fills live afresh (stored row of tree.Options,
-    // run-only options at their initial values, the first individual of IndiTbl in name
-    // order as start person) and shows it in the controls. chooseStartPerson shows the
-    // database browser modally with its OK captioned "Ok"; its OK writes the chosen
+    // run-only options at their initial values, then the choices of the tree's last run, its
+    // start person only while still in the tree) and shows it in the controls. chooseStartPerson
+    // shows the database browser modally with its OK captioned "Ok"; its OK writes the chosen
     // individual into live (ChooseStartPerson). The dialog hides itself around that call.
     OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, HtmlOptions& live,
                   std::function<void()> chooseStartPerson, QWidget* parent = nullptr);
@@ -44,11 +44,12 @@ public:
 
     // Shows the dialog modally until OK, Cancel, Esc or the close box hides it. Values the
     // owner wrote into live meanwhile (the browser's start person) are shown first; after
-    // another tree was opened the report type goes back to "<none selected>" and the start
-    // person is that tree's first individual in name order.
+    // another tree was opened the choices of that tree's last run come back (none: report
+    // type "<none selected>", no start person). A Run without a start person says "Select an
+    // Individual" and opens the chooser; the dialog comes back with the one chosen.
     Outcome ShowModal(Mode mode);
-    // Report type back to "<none selected>" and start person back to the first individual of
-    // IndiTbl in its current index order (none: an empty caption and RIN 0).
+    // Report type back to "<none selected>" and start person back to the one the tree's last
+    // run used while still in the tree (none: an empty caption and RIN 0).
     void ResetStartPerson();
     // Shows the values of live in the controls.
     void ShowLiveOptions();
@@ -87,6 +88,8 @@ private:
 
     // Reactions to the controls.
     void OnRepType(int index);
+    // Enables the controls that apply to the report type.
+    void EnableForReportType(ReportType type);
     void OnUseBanner(bool ticked);
     void OnUseBkgnd(bool ticked);
     void OnUseURLOption(bool ticked);
