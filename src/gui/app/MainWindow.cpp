@@ -290,7 +290,7 @@ void MainWindow::OpenGiven(const QStringList& arguments) {
         return;
     }
     // A desktop entry may hand over a file: URL; a name typed in a terminal is relative to it.
-    const QString given = arguments.front();
+    const QString& given = arguments.front();
     const QUrl url(given);
     const QString local = url.isLocalFile() ? url.toLocalFile() : given;
     RunCommand("Open Database",
