@@ -1,7 +1,11 @@
 // Screenshots of every window of the desktop program, for the documentation: builds a tree
 // from the sample GEDCOM file and grabs each window on Qt's offscreen platform.
 //
-//   build/tools/rootweave-screenshots samples/sample.ged docs/screenshots
+//   build/tools/rootweave-screenshots samples/sample.ged docs/screenshots [WIDTHxHEIGHT]
+//
+// With a size, the main window is taken at that size as well (main-window-WxH*.png), to see
+// that nothing is clipped or overlaps on a small screen.
+#include "db/TreeSettings.h"
 #include "gedcom/ImportGedcom.h"
 #include "gui/app/AboutBox.h"
 #include "gui/app/BrowserSetupDialog.h"
@@ -20,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -52,16 +57,27 @@ void GrabNextModal(const char* name) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recent trees shown come from a settings folder of the tool's own, not the user's.
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / "rootweave-screenshots";
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work / "config");
+    qputenv("XDG_CONFIG_HOME", (work / "config").string().c_str());
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: rootweave-screenshots SAMPLE.ged OUTPUT-DIR\n");
+        std::fprintf(stderr, "usage: rootweave-screenshots SAMPLE.ged OUTPUT-DIR [WxH]\n");
         return 1;
     }
     outDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(outDir);
-    const std::string db =
-        (std::filesystem::temp_directory_path() / "rootweave-screenshots.rwdb").string();
-    std::filesystem::remove(db);
+    QSize small;
+    if (argc > 3) {
+        const QStringList wh = QString::fromLocal8Bit(argv[3]).split('x');
+        if (wh.size() == 2) {
+            small = QSize(wh[0].toInt(), wh[1].toInt());
+        }
+    }
+    const std::string db = (work / "miller.rwdb").string();
 
     rw::SilentPrompter prompter;
     rw::NullProgress progress;
@@ -75,8 +91,33 @@ int main(int argc, char** argv) {
     rw::ui::NoHelp help;
     rw::ui::Platform platform = parts.With(prompter, help);
 
+    // The last publication as a completed run of family group records leaves it.
+    rw::db::WriteSetting(tree.Db(), "LastPublished.Folder", "/home/ann/Family/pages");
+    rw::db::WriteSetting(tree.Db(), "LastPublished.FirstPage",
+                         "/home/ann/Family/pages/fr0001.html");
+    rw::db::WriteSetting(tree.Db(), "LastPublished.Report", "Family Group Records");
+    rw::db::WriteSetting(tree.Db(), "LastPublished.Date", "2026-12-12T21:40");
+    rw::db::WriteSetting(tree.Db(), "LastPublished.Pages", "7");
+
+    QSettings("Rootweave", "Rootweave")
+        .setValue("RecentTrees/Paths",
+                  QStringList{"/home/ann/Family/miller.rwdb", "/home/ann/Family/johansson.rwdb",
+                              "/home/ann/Projects/village of Ebbw Vale.rwdb"});
     rw::app::MainWindow main(platform);
+    Save(&main, "main-window-no-tree");
+    main.OpenTree(db);
     Save(&main, "main-window");
+    if (small.isValid()) {
+        const QSize before = main.size();
+        main.resize(small);
+        const std::string size =
+            std::to_string(small.width()) + "x" + std::to_string(small.height());
+        Save(&main, ("main-window-" + size).c_str());
+        main.CloseDb();
+        Save(&main, ("main-window-no-tree-" + size).c_str());
+        main.resize(before);
+        main.OpenTree(db);
+    }
     rw::db::CreateStatusDialog create(platform, "/home/ann/Family/miller.rwdb");
     Save(&create, "create-database");
     rw::gedcom::ImportStatusDialog import(platform, tree, "/home/ann/Downloads/miller.ged");

@@ -21,6 +21,11 @@ public:
     virtual void Message(MessageIcon icon, std::string_view title, std::string_view text) = 0;
     // A Yes/No question with the question icon; true for Yes.
     virtual bool AskYesNo(std::string_view title, std::string_view text) = 0;
+    // The same question where Yes destroys something: No is the default answer, so Enter
+    // keeps what exists. Where there is no default answer to choose it is AskYesNo.
+    virtual bool AskYesNoDefaultNo(std::string_view title, std::string_view text) {
+        return AskYesNo(title, text);
+    }
 };
 
 class ProgressSink {

@@ -228,7 +228,7 @@ TEST_F(GenerateTest, FileCloseIsRefusedWhileARunLasts) {
     const std::string out = dir.File("pages");
     std::filesystem::create_directories(out);
     const std::map<std::string, bool> before = MenuStates();
-    ASSERT_EQ(before.size(), 15U);
+    ASSERT_EQ(before.size(), 20U); // fifteen commands and the five places of the recent trees
     ASSERT_TRUE(before.at("CloseDb"));
     int unitsSeen = 0;
     std::set<std::string> enabledDuringRun;

@@ -4,16 +4,18 @@
 #include "gui/app/MainWindow.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QSettings>
 
 namespace rw::test {
 
 void OnNextModal(std::function<void(QWidget*)> action) {
-    QWidget* before = QApplication::activeModalWidget();
+    // Guarded: a window made after the one active now is gone may reuse its address.
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, before, action] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != before && modal->isVisible()) {
+        if (modal != nullptr && modal != before.data() && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
             action(modal);
@@ -37,6 +39,7 @@ void TriggerAction(app::MainWindow& window, const char* name) {
 
 TestPlatform::TestPlatform() {
     QSettings("Rootweave", "Rootweave").remove("Browser");
+    QSettings("Rootweave", "Rootweave").remove("RecentTrees");
 }
 
 } // namespace rw::test

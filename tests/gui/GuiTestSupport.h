@@ -115,7 +115,8 @@ private:
 };
 
 // A platform of scripted parts, with the real browser setting (kept under a temporary
-// XDG_CONFIG_HOME) and the real program starter (TestStarter).
+// XDG_CONFIG_HOME, emptied with the recent trees for each test) and the real program starter
+// (TestStarter).
 struct TestPlatform {
     TestPlatform();
     ScriptedPrompter prompter;

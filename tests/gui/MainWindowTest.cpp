@@ -1,5 +1,6 @@
-// The main window end to end: menus and their states, New, Open, Close, Import, the
-// statistics window, the browser set-up and HTML Files, help and About.
+// The main window end to end: menus, their keys and their states, New (and its overwrite
+// question), Open, Close, Import, the statistics window, the browser set-up and HTML Files,
+// help and About.
 #include "gui/app/MainWindow.h"
 
 #include "db/RecordSet.h"
@@ -8,6 +9,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSettings>
@@ -47,13 +50,20 @@ protected:
         TriggerAction(window, "CreateDb");
     }
     std::string Sample() const { return std::string(RW_SAMPLES_DIR) + "/sample.ged"; }
+    QString PathShown() const { return window.findChild<QLabel*>("DbPath")->text(); }
+    // The number of individuals in the tree file at path, read apart from the window.
+    static std::int64_t IndividualsIn(const std::string& path) {
+        db::TreeDatabase tree;
+        tree.OpenTables(path, db::OpenFor::Reading);
+        return tree.IndiTbl->RecordCount();
+    }
 
     app::MainWindow window{platform};
 };
 
 TEST_F(MainWindowTest, StartUpCaptionMenusAndStatusBar) {
-    EXPECT_EQ(window.windowTitle(), "Rootweave Version 1.3c");
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(window.windowTitle(), "Rootweave");
+    EXPECT_TRUE(PathShown().isEmpty());
     EXPECT_EQ(MenuState(), "11000000");
     const struct {
         const char* name;
@@ -62,11 +72,11 @@ TEST_F(MainWindowTest, StartUpCaptionMenusAndStatusBar) {
     } items[] = {
         {"CreateDb", "&New", "Ctrl+N"},
         {"OpenDb", "&Open", "Ctrl+O"},
-        {"CloseDb", "&Close", "Ctrl+C"},
-        {"mnuBrowser", "Browser &Setup", "Ctrl+S"},
+        {"CloseDb", "&Close", "Ctrl+W"},
+        {"mnuBrowser", "Browser &Setup", ""},
         {"ImportGEDCOM", "&Import", "Ctrl+I"},
         {"GenHTML", "&Generate HTML", "Ctrl+G"},
-        {"ExitProg", "E&xit", "Ctrl+X"},
+        {"ExitProg", "E&xit", "Ctrl+Q"},
         {"ViewStatistics", "Database &Statistics", ""},
         {"ViewDatabase", "&Database", ""},
         {"mnuBrowse", "&HTML Files", ""},
@@ -86,6 +96,17 @@ TEST_F(MainWindowTest, StartUpCaptionMenusAndStatusBar) {
                                "mnuHelpAboutHelp", "HelpAbout", "mnuSupport"}) {
         EXPECT_TRUE(window.Action(always)->isEnabled()) << always;
     }
+    // Copy, Cut and Save keep their meaning: no menu item takes them.
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions()) {
+        menus << menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            for (const auto key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Save}) {
+                EXPECT_NE(item->shortcut(), QKeySequence(key)) << item->text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(menus, (QStringList{"&File", "&View", "&Help"}));
 }
 
 TEST_F(MainWindowTest, NewOpenCloseFollowTheStateTable) {
@@ -93,11 +114,15 @@ TEST_F(MainWindowTest, NewOpenCloseFollowTheStateTable) {
         dir.File("a folder with a rather long name for the family tree/smith.rwdb");
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     CreateThroughWindow(path);
-    EXPECT_EQ(MenuState(), "00110000");                                  // after New
-    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), path); // never shortened
+    EXPECT_EQ(MenuState(), "00110000");         // after New
+    EXPECT_EQ(PathShown().toStdString(), path); // the whole path, never shortened
+    window.show();
+    window.statusBar()->showMessage("Opens a tree"); // what a menu item shows while it is hovered
+    EXPECT_TRUE(window.findChild<QLabel*>("DbPath")->isVisible());
+    window.statusBar()->clearMessage();
     TriggerAction(window, "CloseDb");
     EXPECT_EQ(MenuState(), "11000000");
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(PathShown().isEmpty());
 
     files.answers.push_back(path);
     TriggerAction(window, "OpenDb");
@@ -113,7 +138,7 @@ TEST_F(MainWindowTest, NewOpenCloseFollowTheStateTable) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(MainWindowTest, NewOnAnExistingFileAsksBeforeOverwriting) {
+TEST_F(MainWindowTest, NewOnAnExistingFileAsksBeforeOverwritingAndNoGoesBackToTheChooser) {
     const std::string path = dir.File("tree.rwdb");
     CreateThroughWindow(path);
     window.Tree().IndiTbl->AddNew();
@@ -121,18 +146,86 @@ TEST_F(MainWindowTest, NewOnAnExistingFileAsksBeforeOverwriting) {
     window.Tree().IndiTbl->Update();
     TriggerAction(window, "CloseDb");
 
-    prompter.Answer(false); // No: nothing is created, the existing file is opened
-    files.answers.push_back(path);
+    // No: nothing is created or opened; the chooser comes back and may be cancelled.
+    prompter.Answer(false);
+    files.answers = {path, std::nullopt};
+    files.titles.clear();
     OnNextModal([](QWidget* dialog) { Click(dialog, "OkButton"); });
     TriggerAction(window, "CreateDb");
     ASSERT_EQ(prompter.questions.size(), 1U);
     EXPECT_EQ(prompter.questions[0], "Create Database: " + path + " Already Exists\r\nOverwrite?");
-    EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 1);
+    EXPECT_EQ(files.titles, (std::vector<std::string>{"Create Database", "Create Database"}));
+    EXPECT_FALSE(window.Tree().IsOpen());
+    EXPECT_EQ(MenuState(), "11000000");
+    EXPECT_EQ(IndividualsIn(path), 1);
+
+    // No, then another name: that tree is made and opened.
+    const std::string other = dir.File("other.rwdb");
+    prompter.Answer(false);
+    files.answers = {path, other};
+    OnNextModal([this](QWidget* dialog) {
+        OnNextModal([](QWidget* second) {
+            Click(second, "OkButton");
+            Click(second, "OkButton"); // now captioned "Close"
+        });
+        Click(dialog, "OkButton");
+    });
+    TriggerAction(window, "CreateDb");
+    EXPECT_EQ(window.DatabasePath(), other);
+    EXPECT_EQ(MenuState(), "00110000");
+    EXPECT_EQ(IndividualsIn(path), 1);
     TriggerAction(window, "CloseDb");
+
+    // Cancel in the dialog before Ok: the existing tree is neither replaced nor opened.
+    files.answers = {path};
+    OnNextModal([](QWidget* dialog) { Click(dialog, "CancelButton"); });
+    TriggerAction(window, "CreateDb");
+    EXPECT_FALSE(window.Tree().IsOpen());
+    EXPECT_EQ(MenuState(), "11000000");
 
     prompter.Answer(true); // Yes: a fresh database
     CreateThroughWindow(path);
     EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 0);
+}
+
+TEST_F(MainWindowTest, OverwriteQuestionHasTheFocusOnNoSoEnterKeepsTheTree) {
+    const std::string path = dir.File("kept.rwdb");
+    MakeDatabase(path);
+    {
+        db::TreeDatabase tree;
+        tree.OpenTables(path);
+        tree.IndiTbl->AddNew();
+        tree.IndiTbl->SetField("RIN", 1);
+        tree.IndiTbl->Update();
+    }
+    // The real message box of the desktop program.
+    ui::QtPrompter boxes;
+    ui::Platform real{boxes, pump, files, colors, browser, starter, help};
+    app::MainWindow shown(real);
+    files.answers = {path, std::nullopt};
+    files.titles.clear();
+    QString focused;
+    QString defaultButton;
+    OnNextModal([&](QWidget* dialog) {
+        OnNextModal([&](QWidget* question) {
+            auto* box = qobject_cast<QMessageBox*>(question);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text().toStdString(), path + " Already Exists\nOverwrite?");
+            defaultButton = box->defaultButton()->text();
+            QApplication::processEvents();
+            if (QWidget* focus = QApplication::focusWidget()) {
+                focused = focus->property("text").toString();
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Click(dialog, "OkButton");
+    });
+    TriggerAction(shown, "CreateDb");
+    EXPECT_EQ(defaultButton, "&No");
+    EXPECT_EQ(focused, "&No");
+    EXPECT_EQ(files.titles, (std::vector<std::string>{"Create Database", "Create Database"}));
+    EXPECT_FALSE(shown.Tree().IsOpen());
+    EXPECT_EQ(IndividualsIn(path), 1);
 }
 
 TEST_F(MainWindowTest, CancelDuringCreationDeletesTheFile) {
@@ -177,16 +270,34 @@ TEST_F(MainWindowTest, OpenOnATextFileSaysItIsNotATreeAndHowToMakeOne) {
 TEST_F(MainWindowTest, ImportThroughTheWindowWithCancelNoThenCancelYes) {
     CreateThroughWindow(dir.File("tree.rwdb"));
 
-    // Cancel → Yes: the import is rolled back, nothing changes.
+    // Cancel → Yes: the import is rolled back, nothing changes, and the statistics window
+    // says so.
     prompter.Answer(true);
     files.answers.push_back(Sample());
-    OnNextModal([this](QWidget* dialog) {
+    QString note;
+    std::string figures;
+    OnNextModal([&, this](QWidget* dialog) {
         pump.onPump = [dialog](int) { Click(dialog, "CancelButton"); };
+        OnNextModal([&](QWidget* stats) {
+            note = stats->findChild<QLabel*>("ImportNote")->text();
+            figures = stats->findChild<QLabel*>("IndiCnt")->text().toStdString() + " " +
+                      stats->findChild<QLabel*>("FamCnt")->text().toStdString();
+            EXPECT_EQ(stats->findChild<QPlainTextEdit*>("ImportReport"), nullptr);
+            Click(stats, "Command1");
+        });
         Click(dialog, "OkButton");
     });
     TriggerAction(window, "ImportGEDCOM");
     pump.onPump = nullptr;
+    EXPECT_EQ(note, "Nothing was imported; the tree is as it was.");
+    EXPECT_EQ(figures, "0 0");
     EXPECT_EQ(window.Tree().IndiTbl->RecordCount(), 0);
+    EXPECT_EQ(MenuState(), "00110000");
+
+    // Cancel before Start: no import began, so there is nothing to report.
+    files.answers.push_back(Sample());
+    OnNextModal([](QWidget* dialog) { Click(dialog, "CancelButton"); });
+    TriggerAction(window, "ImportGEDCOM");
     EXPECT_EQ(MenuState(), "00110000");
 
     // Cancel → No: the import goes on to its end, then the statistics window shows.

@@ -41,7 +41,8 @@ StatisticsDialog::StatisticsDialog(const db::RecordSet& stats,
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
-    auto* layout = new QVBoxLayout(this);
+    layout_ = new QVBoxLayout(this);
+    QVBoxLayout* layout = layout_;
     layout->addLayout(form);
     if (!importReport.empty()) {
         QString text;
@@ -56,6 +57,15 @@ StatisticsDialog::StatisticsDialog(const db::RecordSet& stats,
     }
     layout->addLayout(buttons);
     setMinimumWidth(380);
+    adjustSize();
+    ui::CenterForm(this);
+}
+
+void StatisticsDialog::ShowNote(const QString& note) {
+    auto* label = new QLabel(note);
+    label->setObjectName("ImportNote");
+    label->setWordWrap(true);
+    layout_->insertWidget(layout_->count() - 1, label);
     adjustSize();
     ui::CenterForm(this);
 }

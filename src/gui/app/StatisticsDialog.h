@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <string>
 #include <vector>
+
+class QVBoxLayout;
 
 namespace rw::db {
 class RecordSet;
@@ -18,6 +21,13 @@ public:
     explicit StatisticsDialog(const db::RecordSet& stats,
                               const std::vector<std::string>& importReport = {},
                               QWidget* parent = nullptr);
+
+    // A sentence under the figures, above the buttons: what became of an import that did
+    // not complete.
+    void ShowNote(const QString& note);
+
+private:
+    QVBoxLayout* layout_;
 };
 
 } // namespace rw::app

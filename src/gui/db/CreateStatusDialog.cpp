@@ -81,10 +81,12 @@ void CreateStatusDialog::OkClicked() {
     ok_->setEnabled(false);
     std::error_code ec;
     if (std::filesystem::exists(path_, ec)) {
-        if (!platform_.prompter.AskYesNo("Create Database", ShortenPath(path_) + " Already Exists" +
-                                                                std::string(LineBreak) +
-                                                                "Overwrite?")) {
+        // Yes wipes a whole tree, so Enter answers No.
+        if (!platform_.prompter.AskYesNoDefaultNo("Create Database",
+                                                  ShortenPath(path_) + " Already Exists" +
+                                                      std::string(LineBreak) + "Overwrite?")) {
             outcome_ = CreateOutcome::Cancelled;
+            overwriteDeclined_ = true;
             hide();
             return;
         }

@@ -19,6 +19,9 @@ public:
 
     // The outcome of the creation; Cancelled also when the user declined to overwrite.
     std::optional<CreateOutcome> Outcome() const { return outcome_; }
+    // True when the file existed and the user chose not to overwrite it: nothing was made,
+    // and the user may pick another name.
+    bool OverwriteDeclined() const { return overwriteDeclined_; }
 
     void SetText(std::string_view text) override;
     void SetRange(std::int64_t minimum, std::int64_t maximum) override;
@@ -36,6 +39,7 @@ private:
     std::string path_;
     State state_ = State::Ready;
     std::optional<CreateOutcome> outcome_;
+    bool overwriteDeclined_ = false;
     QPushButton* ok_;
     QPushButton* cancel_;
     QLabel* fileInfo_;

@@ -53,6 +53,14 @@ bool QtPrompter::AskYesNo(std::string_view title, std::string_view text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtPrompter::AskYesNoDefaultNo(std::string_view title, std::string_view text) {
+    QMessageBox box(QMessageBox::Question, title.empty() ? Q(ProgramName) : Q(title), Lines(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtEventPump::ProcessEvents() {
     if (!sinceLast_.isValid() || sinceLast_.elapsed() >= 20) {
         QCoreApplication::processEvents();

@@ -13,6 +13,7 @@ class QtPrompter : public Prompter {
 public:
     void Message(MessageIcon icon, std::string_view title, std::string_view text) override;
     bool AskYesNo(std::string_view title, std::string_view text) override;
+    bool AskYesNoDefaultNo(std::string_view title, std::string_view text) override;
 };
 
 // Services the window at most about every 20 ms, so a Cancel click lands between two units
