@@ -27,21 +27,6 @@ using namespace rw::test;
 
 namespace {
 
-// Runs action on the first visible modal window named name (other modal windows may come
-// first: the progress window, the chooser).
-void OnModalNamed(const QString& name, std::function<void(QWidget*)> action) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->objectName() == name && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start(5);
-}
-
 class GenerateTest : public ::testing::Test, protected TestPlatform {
 protected:
     GenerateTest() {

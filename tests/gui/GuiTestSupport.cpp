@@ -24,6 +24,19 @@ void OnNextModal(std::function<void(QWidget*)> action) {
     timer->start(5);
 }
 
+void OnModalNamed(const QString& name, std::function<void(QWidget*)> action) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == name && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start(5);
+}
+
 void Click(QWidget* w, const char* objectName) {
     auto* button = w->findChild<QPushButton*>(objectName);
     ASSERT_NE(button, nullptr) << objectName;

@@ -90,6 +90,9 @@ public:
 
 // Runs action on the next modal window that appears (inside its own event loop).
 void OnNextModal(std::function<void(QWidget*)> action);
+// Runs action on the first visible modal window named name (other modal windows may come
+// first: a progress window, a chooser).
+void OnModalNamed(const QString& name, std::function<void(QWidget*)> action);
 // Clicks the push button objectName of w.
 void Click(QWidget* w, const char* objectName);
 // Chooses the menu item name ("CloseDb", "GenHTML", ...) of window as a user does; the test
