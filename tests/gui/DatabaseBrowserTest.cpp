@@ -6,6 +6,7 @@
 #include "support/TreeFixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,8 @@ TEST_F(DatabaseBrowserTest, KeyboardOnlyBrowsing) {
     Click(browser.get(), "GoToFather");
     EXPECT_EQ(Field("Rin"), "1");
     EXPECT_EQ(GridRin(), "1");
+    browser->findChild<QAction*>("mnuGoToFather")->trigger(); // the menu item does the same
+    EXPECT_EQ(Field("Rin"), "1"); // John's parents are not in the tree: he stays
 
     Spouses()->setCurrentIndex(1); // John's second marriage, with Mary
     OnNextModal([](QWidget* family) {

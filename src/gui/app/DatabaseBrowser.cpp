@@ -208,6 +208,10 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
         ->setObjectName("mnuGoTo");
     menu->addAction("View Family", this, guarded([this] { ViewFamily(); }))
         ->setObjectName("mnuViewFamily");
+    menu->addAction("Go To Father", this, guarded([this] { MoveToParent(true); }))
+        ->setObjectName("mnuGoToFather");
+    menu->addAction("Go To Mother", this, guarded([this] { MoveToParent(false); }))
+        ->setObjectName("mnuGoToMother");
     menu->addAction("Cancel")->setObjectName("mnuCancel");
     connect(marriage_, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& at) { menu->popup(marriage_->mapToGlobal(at)); });
