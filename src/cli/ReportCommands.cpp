@@ -123,7 +123,8 @@ int Generate(const GenerateArgs& a) {
         if (!outcome.completed) {
             return kExitFailed;
         }
-        std::cout << "First page: " << o.DirName << "/" << outcome.firstPage << std::endl;
+        std::cout << html::PublishedText(outcome, o) << "\nFirst page: " << o.DirName << "/"
+                  << outcome.firstPage << std::endl;
     } catch (const db::StoreError& e) {
         prompter.Message(MessageIcon::Critical, "Generate HTML", db::FailureText(e));
         return kExitFailed;

@@ -24,7 +24,8 @@ TEST_F(ReportCli, GenerateFamilyGroupRecordsWithTheDialogDefaults) {
     const ProgramRun r = Cli("generate " + Db() + " --report family --dir '" + OutDir() +
                              "' --gendex --date 'Saturday, December 12, 2026'");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "First page: " + OutDir() + "/frsurn.html\n");
+    EXPECT_EQ(r.out, "4 pages were written to " + OutDir() + ".\nFirst page: " + OutDir() +
+                         "/frsurn.html\n");
     const std::string page = ReadFile(OutDir() + "/fr0001.html");
     EXPECT_NE(page.find("<CENTER><FONT COLOR=#0000FF>Family Group Records for </FONT></CENTER>"),
               std::string::npos);
