@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, NewOnAnExistingFileAsksBeforeOverwritingAndNoGoesBackToTh
     const std::string other = dir.File("other.rwdb");
     prompter.Answer(false);
     files.answers = {path, other};
-    OnNextModal([this](QWidget* dialog) {
+    OnNextModal([](QWidget* dialog) {
         OnNextModal([](QWidget* second) {
             Click(second, "OkButton");
             Click(second, "OkButton"); // now captioned "Close"
