@@ -179,10 +179,10 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
     auto a = std::make_shared<GenerateArgs>();
     CLI::App* gen = app.add_subcommand("generate", "Generate the HTML pages of one report");
     gen->add_option("DB", a->database, "Database file")->required();
-    const std::map<std::string, ReportType> reports = {{"descendancy", ReportType::DescendancyList},
-                                                       {"register", ReportType::ModifiedRegister},
-                                                       {"family", ReportType::FamilyGroupRecords},
-                                                       {"ahnentafel", ReportType::Ahnentafel}};
+    std::map<std::string, ReportType> reports;
+    for (const auto& [type, name] : kReportKeywords) {
+        reports.emplace(name, type);
+    }
     gen->add_option("--report", a->report, "descendancy, register, family or ahnentafel")
         ->required()
         ->transform(CLI::CheckedTransformer(reports, CLI::ignore_case));

@@ -115,14 +115,6 @@ void LoadStartPerson(db::RecordSet& indiTbl, HtmlOptions& live) {
 
 namespace {
 
-// The report types by the names the tree keeps them under.
-constexpr std::array<std::pair<ReportType, std::string_view>, 4> kReportNames = {{
-    {ReportType::DescendancyList, "descendancy"},
-    {ReportType::ModifiedRegister, "register"},
-    {ReportType::FamilyGroupRecords, "family"},
-    {ReportType::Ahnentafel, "ahnentafel"},
-}};
-
 // The per-run ticks, by the names the tree keeps them under, in the order they are written.
 constexpr std::array<std::pair<std::string_view, bool HtmlOptions::*>, 6> kRunTicks = {{
     {"IncludeDate", &HtmlOptions::IncludeDate},
@@ -149,7 +141,7 @@ std::string RunTicksText(const HtmlOptions& o) {
 
 void RememberRun(db::Database& database, const HtmlOptions& o) {
     std::string report;
-    for (const auto& [type, name] : kReportNames) {
+    for (const auto& [type, name] : kReportKeywords) {
         if (type == o.RepType) {
             report = name;
         }
@@ -218,7 +210,7 @@ void RestoreLastRun(db::TreeDatabase& tree, HtmlOptions& o, LastRunChoices choic
     }
     const auto read = [&](std::string_view name) { return db::ReadSetting(database, name); };
     if (const auto report = read("LastRun.Report")) {
-        for (const auto& [type, name] : kReportNames) {
+        for (const auto& [type, name] : kReportKeywords) {
             if (*report == name) {
                 o.RepType = type;
             }

@@ -3,10 +3,22 @@
 
 #include "options/HtmlOptions.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace rw {
 namespace db {
 class RecordSet;
 }
+
+// The report types by the one-word names the tree keeps them under and the CLI's --report takes.
+inline constexpr std::array<std::pair<ReportType, std::string_view>, 4> kReportKeywords = {{
+    {ReportType::DescendancyList, "descendancy"},
+    {ReportType::ModifiedRegister, "register"},
+    {ReportType::FamilyGroupRecords, "family"},
+    {ReportType::Ahnentafel, "ahnentafel"},
+}};
 
 // Choosing an entry of the report list: banner title (unless the user typed one), file prefix,
 // individuals per file, and for family group records the ticks it sets. The start person
