@@ -2,7 +2,8 @@
 # Fails on an #include that runs up the layers or across to a sibling the including library
 # does not link, and on a Qt header outside the GUI library. The layers, as src/CMakeLists.txt
 # links them:
-#   base, text  ->  db  ->  options, gedcom  ->  html  ->  cli, gui
+#   base, text  ->  db  ->  privacy  ->  options;  db  ->  gedcom;  options, gedcom  ->  html
+#   ->  cli, gui
 # Usage: check-layers.sh [SRC]   (SRC defaults to the repository's src folder)
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
@@ -11,11 +12,12 @@ declare -A allowed=(
     [base]="base"
     [text]="text"
     [db]="base text db"
-    [options]="base text db options"
+    [privacy]="base text db privacy"
+    [options]="base text db privacy options"
     [gedcom]="base text db gedcom"
-    [html]="base text db options html"
-    [cli]="base text db options gedcom html cli"
-    [gui]="base text db options gedcom html gui"
+    [html]="base text db privacy options html"
+    [cli]="base text db privacy options gedcom html cli"
+    [gui]="base text db privacy options gedcom html gui"
 )
 
 failed=0

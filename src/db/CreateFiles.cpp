@@ -66,6 +66,7 @@ std::vector<Step> CreationSteps(const SeededTable& options) {
          }},
         {"ImportLog", [](const std::string& p) { CreateTableStep(p, ImportLogDef()); }},
         {"Settings", [](const std::string& p) { CreateTableStep(p, SettingsDef()); }},
+        {"PersonMarks", [](const std::string& p) { CreateTableStep(p, PersonMarksDef()); }},
     };
 }
 

@@ -73,8 +73,8 @@ private:
 inline constexpr std::int32_t kApplicationId = 0x52574442; // "RWDB"
 // The version of the stored format this program writes, and the oldest it opens (and upgrades
 // when it first opens the tree for writing). 2: IndiTbl.Occu holds any occupation; ImportLog.
-// 3: Settings.
-inline constexpr int kSchemaVersion = 3;
+// 3: Settings. 4: PersonMarks.
+inline constexpr int kSchemaVersion = 4;
 inline constexpr int kOldestSchemaVersion = 1;
 
 // SQL name of an index: SQLite keeps one namespace for tables and indexes, so an index is

@@ -121,10 +121,21 @@ const TableDef& SettingsDef() {
     return def;
 }
 
+// What decides whether a person is published as living, beyond the dates of IndiTbl: a death
+// or burial the file gave with nothing IndiTbl keeps ("1 DEAT Y"), the file's restriction
+// (RESN confidential or privacy), and the user's mark ("deceased" or "private"). Only people
+// with one of them have a row.
+const TableDef& PersonMarksDef() {
+    static const TableDef def{"PersonMarks",
+                              {{"RIN", L}, {"Died", B}, {"Resn", T, 16}, {"Mark", T, 16}},
+                              {{"MarkRIN", {"RIN"}, true, true}}};
+    return def;
+}
+
 std::vector<const TableDef*> StoreTables() {
     return {&IndiTblDef(), &ChildTblDef(),  &FamTblDef(),   &NotesTblDef(),
             &RegiTblDef(), &StatsTblDef(),  &AhnenTblDef(), &IndiXRefDef(),
-            &FamXRefDef(), &ImportLogDef(), &SettingsDef()};
+            &FamXRefDef(), &ImportLogDef(), &SettingsDef(), &PersonMarksDef()};
 }
 
 } // namespace rw::db

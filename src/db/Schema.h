@@ -21,6 +21,8 @@ const TableDef& FamXRefDef();
 const TableDef& ImportLogDef();
 // Values the tree keeps by name beside the Options row (TreeSettings).
 const TableDef& SettingsDef();
+// What the file and the user said about a person being living or deceased.
+const TableDef& PersonMarksDef();
 
 // All ten, in creation order.
 std::vector<const TableDef*> StoreTables();

@@ -41,6 +41,11 @@ void ToVersion3(Database& database) {
     database.CreateTable(SettingsDef());
 }
 
+// Version 4: the marks that decide who is published as living.
+void ToVersion4(Database& database) {
+    database.CreateTable(PersonMarksDef());
+}
+
 } // namespace
 
 void UpgradeSchema(Database& database) {
@@ -57,6 +62,10 @@ void UpgradeSchema(Database& database) {
         if (version == 2) {
             ToVersion3(database);
             version = 3;
+        }
+        if (version == 3) {
+            ToVersion4(database);
+            version = 4;
         }
         database.Execute("PRAGMA user_version=" + std::to_string(version));
         database.CommitTrans();

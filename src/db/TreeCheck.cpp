@@ -334,7 +334,8 @@ void CheckTreeFile(Database& database) {
     Checker check(database);
     const int version = database.SchemaVersion();
     for (const TableDef* def : StoreTables()) {
-        if ((def == &ImportLogDef() && version < 2) || (def == &SettingsDef() && version < 3)) {
+        if ((def == &ImportLogDef() && version < 2) || (def == &SettingsDef() && version < 3) ||
+            (def == &PersonMarksDef() && version < 4)) {
             continue; // tables that came with a later stored format
         }
         check.CheckTable(*def, def == &StatsTblDef());

@@ -164,6 +164,11 @@ private:
     db::RecordSet* FamRow(const char* message) { return FamRowOf(state_.CurrFam, message); }
     db::RecordSet* FamRowOf(std::int32_t mrin, const char* message);
     void FlushIndividual();
+    // Keeps the current individual's death-without-fields and RESN for PersonMarks.
+    void NotePersonMark();
+    // RESN of an individual: true when kept (confidential, privacy).
+    bool UpdateResn(const GedcomLine& line);
+    void WritePersonMarks();
     void FlushNotes();
     void FlushFamily();
     void FlushNewFamilies();
@@ -215,6 +220,18 @@ private:
     bool chrSeen_ = false;
     std::optional<std::string> chrDate_;
     std::optional<std::string> chrPlac_;
+    // The current individual: a DEAT or BURI line was read, and the record's RESN restriction.
+    bool deathSeen_ = false;
+    std::string resn_;
+    // What decides whether a person of this import is published as living beyond the dates:
+    // a death given with nothing the death and burial fields keep ("1 DEAT Y"), a RESN
+    // confidential or privacy. Written to PersonMarks when the import ends.
+    struct PersonMark {
+        std::int32_t rin;
+        bool died;
+        std::string resn;
+    };
+    std::vector<PersonMark> personMarks_;
 
     // Links whose other end was not read yet, by the cross-reference number of that end.
     enum class LinkRole { Husb, Wife, Child };

@@ -77,6 +77,7 @@ void GedcomImport::FlushIndividual() {
                 indi.SetField(indiColumns_[i], kIndiDefaults[i].value);
             }
         }
+        NotePersonMark();
         indi.Update();
     });
 }
@@ -111,7 +112,38 @@ void GedcomImport::AddIndi(const GedcomLine& line) {
         chrSeen_ = false;
         chrDate_.reset();
         chrPlac_.reset();
+        deathSeen_ = false;
+        resn_.clear();
     });
+}
+
+void GedcomImport::NotePersonMark() {
+    const db::RecordSet& indi = *tree_.IndiTbl;
+    // A death the fields show needs no mark: only a death without them ("1 DEAT Y", a bare
+    // BURI) does.
+    bool died = deathSeen_;
+    for (const char* field : {"DeatDate", "DeatPlac", "DeatAge", "BuriDate", "BuriPlac"}) {
+        if (!died) {
+            break;
+        }
+        died = TrimBlanks(indi.FieldRef(field).AsText()).empty();
+    }
+    if (died || !resn_.empty()) {
+        personMarks_.push_back({pendingRin_, died, resn_});
+    }
+}
+
+bool GedcomImport::UpdateResn(const GedcomLine& line) {
+    // Only the restrictions that ask for privacy are kept; "locked" concerns editing alone.
+    std::string value(TrimBlanks(line.value));
+    for (char& c : value) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (!HasIndiRow() || (value != "confidential" && value != "privacy")) {
+        return false;
+    }
+    resn_ = value;
+    return true;
 }
 
 void GedcomImport::SetIndiField(const char* message, IndiField field, std::string_view value) {

@@ -1,5 +1,7 @@
 // The reading loop and the line dispatcher: each line taken apart once, the record state from
 // level-0 lines, level-1 and level-2 lines by their tag, the cancel question between two lines.
+#include "db/Database.h"
+#include "db/Sqlite.h"
 #include "db/TreeDatabase.h"
 #include "gedcom/GedcomFile.h"
 #include "gedcom/ImportGedcom.h"
@@ -78,6 +80,7 @@ ImportOutcome GedcomImport::ReadGed(const std::string& GedFile) {
         ResolvePendingLinks();
         FlushNewFamilies();
         ResolveNotePointers();
+        WritePersonMarks();
         EmptyXrefTables();
         // The statistics row goes into the same transaction: the import changes everything or
         // nothing.
@@ -132,6 +135,22 @@ void GedcomImport::BeginImport() {
     notes.MoveLast();
     notesMaxRin_ = notes.HasCurrent() ? static_cast<std::int32_t>(notes.Number("RIN")) : 0;
     names_.clear();
+}
+
+void GedcomImport::WritePersonMarks() {
+    Trap("Error in Keep Person Marks \r\n", [&] {
+        db::Statement insert(tree_.Db().Handle(),
+                             "INSERT INTO PersonMarks (RIN, Died, Resn) VALUES (?1, ?2, ?3)");
+        for (const PersonMark& m : personMarks_) {
+            insert.Restart();
+            insert.Bind(1, db::Value(static_cast<std::int64_t>(m.rin)));
+            insert.Bind(2, db::Value(m.died));
+            insert.Bind(3, m.resn.empty() ? db::Value() : db::Value(m.resn));
+            insert.Step();
+        }
+        tree_.Db().NoteChange();
+        personMarks_.clear();
+    });
 }
 
 void GedcomImport::RollbackImport() {
@@ -257,6 +276,9 @@ bool GedcomImport::DispatchLevel1(const GedcomLine& line) {
                      : tag == "MARR" ? Level1::Marr
                      : tag == "NOTE" ? Level1::Note
                                      : Level1::Other;
+    if ((tag == "DEAT" || tag == "BURI") && state_.lIndi) {
+        deathSeen_ = true;
+    }
     if (tag == "NAME") {
         UpdateName(line);
     } else if (tag == "TITL") {
@@ -287,6 +309,8 @@ bool GedcomImport::DispatchLevel1(const GedcomLine& line) {
         bapmSeen_ = true;
     } else if (tag == "CHR" && state_.lIndi) {
         chrSeen_ = true;
+    } else if (tag == "RESN" && state_.lIndi) {
+        return UpdateResn(line);
     } else {
         // The events kept have their context; record keeping and sources and media (counted
         // on their own) are no facts the tree misses.

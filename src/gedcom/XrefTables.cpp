@@ -143,6 +143,7 @@ void GedcomImport::DiscardPending() {
     noteTrailing_.clear();
     pendingLinks_.clear();
     pendingFamc_.clear();
+    personMarks_.clear();
     childLinks_.Clear();
     newFamilies_.clear();
     noteRecords_.clear();

@@ -2,6 +2,8 @@
 // run-only settings alike. The options dialog edits one such value for the whole run.
 #pragma once
 
+#include "privacy/LivingMode.h"
+
 #include <cstdint>
 #include <string>
 
@@ -60,6 +62,11 @@ struct HtmlOptions {
     // The banner title as the program last filled it in from the report type and the start
     // person. A title that differs from it was typed by the user, and is kept.
     std::string FilledBannTitle;
+
+    // How the pages show the people treated as living, and the years after a birth in which
+    // a person may be living: kept in the tree's settings, beside the Options row.
+    LivingMode Living = LivingMode::ShowAll;
+    int LivingYears = kDefaultLivingYears;
 
     // Run-only options.
     ReportType RepType = ReportType::None;

@@ -8,6 +8,7 @@
 #include "db/TreeSettings.h"
 #include "options/ReportChoice.h"
 #include "options/StoredOptions.h"
+#include "privacy/PrivacyChoice.h"
 
 #include <algorithm>
 #include <array>
@@ -259,6 +260,9 @@ HtmlOptions NewRunOptions(db::TreeDatabase& tree, LastRunChoices choices) {
     HtmlOptions live = InitialHtmlOptions();
     tree.Options->MoveFirst();
     LoadOptions(*tree.Options, live);
+    const privacy::PrivacyChoice privacy = privacy::ReadPrivacyChoice(tree.Db());
+    live.Living = privacy.mode;
+    live.LivingYears = privacy.years;
     RestoreLastRun(tree, live, choices);
     return live;
 }

@@ -14,7 +14,7 @@ using namespace rw::test;
 
 namespace {
 
-TEST(CreateFiles, RunsThirteenProgressValuesAndPumpsAfterEachStep) {
+TEST(CreateFiles, RunsFourteenProgressValuesAndPumpsAfterEachStep) {
     TempDir dir;
     ScriptedPrompter prompter;
     RecordingProgress progress;
@@ -23,10 +23,10 @@ TEST(CreateFiles, RunsThirteenProgressValuesAndPumpsAfterEachStep) {
               CreateOutcome::Created);
     EXPECT_EQ(progress.texts, std::vector<std::string>{"Creating " + dir.File("a.rwdb")});
     EXPECT_EQ(progress.rangeMin, 0);
-    EXPECT_EQ(progress.rangeMax, 13);
+    EXPECT_EQ(progress.rangeMax, 14);
     EXPECT_EQ(progress.values,
-              (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    EXPECT_EQ(pump.calls, 13); // once before the first step, once after each of the twelve
+              (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(pump.calls, 14); // once before the first step, once after each of the thirteen
     EXPECT_TRUE(prompter.messages.empty());
     TreeDatabase tree;
     EXPECT_NO_THROW(tree.OpenTables(dir.File("a.rwdb")));

@@ -45,7 +45,7 @@ namespace {
 void MakeVersion1Tree(const std::string& path) {
     rw::test::MakeDatabase(path);
     auto db = Database::Open(path);
-    db->Execute("DROP TABLE ImportLog; DROP TABLE Settings");
+    db->Execute("DROP TABLE ImportLog; DROP TABLE Settings; DROP TABLE PersonMarks");
     db->Execute("DROP INDEX \"ix.IndiTbl.Name\"; DROP INDEX \"pk.IndiTbl.RIN\"");
     db->Execute("ALTER TABLE IndiTbl RENAME TO old");
     rw::db::TableDef v1 = rw::db::IndiTblDef();
@@ -92,13 +92,13 @@ TEST(Database, ATreeOfTheFirstVersionIsUpgradedWhenOpenedForWriting) {
     EXPECT_EQ(rw::db::ReadSetting(tree.Db(), "LastReport"), "ahnentafel");
 }
 
-TEST(Database, ASecondVersionTreeReadsNoSettingsAndGainsTheirTableWhenWritten) {
+TEST(Database, ASecondVersionTreeReadsNoSettingsAndGainsTheLaterTablesWhenWritten) {
     rw::test::TempDir dir;
     const std::string path = dir.File("v2.rwdb");
     rw::test::MakeDatabase(path);
     {
         auto db = Database::Open(path);
-        db->Execute("DROP TABLE Settings; PRAGMA user_version=2");
+        db->Execute("DROP TABLE Settings; DROP TABLE PersonMarks; PRAGMA user_version=2");
     }
     const std::string unchanged = rw::test::ReadFile(path);
     rw::db::TreeDatabase reader;
@@ -108,8 +108,9 @@ TEST(Database, ASecondVersionTreeReadsNoSettingsAndGainsTheirTableWhenWritten) {
     EXPECT_EQ(rw::test::ReadFile(path), unchanged);
     rw::db::TreeDatabase tree;
     tree.OpenTables(path);
-    EXPECT_EQ(tree.Db().SchemaVersion(), 3);
+    EXPECT_EQ(tree.Db().SchemaVersion(), rw::db::kSchemaVersion);
     EXPECT_NO_THROW(rw::db::WriteSetting(tree.Db(), "LastReport", "family"));
+    EXPECT_NO_THROW(tree.Db().OpenRecordSet("PersonMarks"));
 }
 
 } // namespace
