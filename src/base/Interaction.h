@@ -14,6 +14,13 @@ inline constexpr std::string_view ProgramName = "Rootweave";
 
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
 
+// The answers to a run that would publish the details of people who may be living.
+enum class LivingAnswer {
+    Protect, // run with "Name only" for the living, this time
+    Publish, // publish their details anyway
+    Cancel,  // write nothing
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -25,6 +32,12 @@ public:
     // keeps what exists. Where there is no default answer to choose it is AskYesNo.
     virtual bool AskYesNoDefaultNo(std::string_view title, std::string_view text) {
         return AskYesNo(title, text);
+    }
+    // Asked once before a run publishes the details of people who may be living (text says
+    // how many). Where no one can choose, the text is a warning and the run goes on.
+    virtual LivingAnswer AskPublishLiving(std::string_view text) {
+        Message(MessageIcon::Exclamation, "Generate HTML", text);
+        return LivingAnswer::Publish;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "html/SiteStaging.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
+#include "privacy/LivingPeople.h"
 #include "text/Utf8.h"
 
 #include <ctime>
@@ -160,7 +161,22 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
     }
     const Builder builder = BuilderOf(options.RepType);
     if (builder != nullptr) {
-        ReportRun run(tree, options, ui, updateDate);
+        privacy::LivingPeople living =
+            privacy::LivingPeople::Find(tree.Db(), {options.LivingYears, privacy::ThisYear()});
+        HtmlOptions runOptions = options;
+        if (options.Living == LivingMode::ShowAll && living.LivingCount() > 0) {
+            switch (ui.prompter.AskPublishLiving(privacy::LivingWarning(living.LivingCount()))) {
+            case LivingAnswer::Protect:
+                runOptions.Living = LivingMode::NameOnly;
+                break;
+            case LivingAnswer::Cancel:
+                outcome.cancelled = true;
+                return outcome;
+            case LivingAnswer::Publish:
+                break;
+            }
+        }
+        ReportRun run(tree, runOptions, ui, updateDate, std::move(living));
         outcome.ran = true;
         outcome.firstPage =
             options.RepType == ReportType::FamilyGroupRecords && options.GenSurnameList

@@ -9,8 +9,8 @@
 namespace rw::html {
 
 ReportRun::ReportRun(db::TreeDatabase& t, const HtmlOptions& o, Interaction i,
-                     std::string updateDate)
-    : tree(t), options(o), ui(i), pages(o, std::move(updateDate)) {}
+                     std::string updateDate, privacy::LivingPeople l)
+    : tree(t), options(o), living(std::move(l)), ui(i), pages(o, std::move(updateDate)) {}
 
 bool ReportRun::CheckCancel() {
     ui.pump.ProcessEvents();

@@ -6,6 +6,7 @@
 #include "db/TreeDatabase.h"
 #include "html/PageWriter.h"
 #include "options/HtmlOptions.h"
+#include "privacy/LivingPeople.h"
 
 #include <memory>
 #include <string>
@@ -15,10 +16,12 @@ namespace rw::html {
 class ReportRun {
 public:
     ReportRun(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
-              std::string updateDate);
+              std::string updateDate, privacy::LivingPeople living = {});
 
     db::TreeDatabase& tree;
     const HtmlOptions& options;
+    // Who is treated as living; options.Living says how the pages show them.
+    const privacy::LivingPeople living;
     Interaction ui;
     PageWriter pages;
 

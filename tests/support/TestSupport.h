@@ -47,6 +47,11 @@ public:
 
     void Message(MessageIcon icon, std::string_view title, std::string_view text) override;
     bool AskYesNo(std::string_view title, std::string_view text) override;
+    // Not scripted: the warning is kept in livingWarnings and the answer is livingAnswer.
+    LivingAnswer AskPublishLiving(std::string_view text) override {
+        livingWarnings.emplace_back(text);
+        return livingAnswer;
+    }
 
     void Expect(std::string title) { expected_.push_back({std::move(title), std::nullopt}); }
     void Expect(std::string title, std::string text) {
@@ -56,6 +61,8 @@ public:
 
     std::vector<ShownMessage> messages;
     std::vector<std::string> questions;
+    std::vector<std::string> livingWarnings;
+    LivingAnswer livingAnswer = LivingAnswer::Publish;
 
 private:
     struct ExpectedMessage {
