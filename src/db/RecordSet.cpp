@@ -218,6 +218,9 @@ void RecordSet::ReadRow(Statement& stmt) {
         }
         }
     }
+    if (filter_) {
+        filter_(row_);
+    }
 }
 
 bool RecordSet::TakeRow(Statement& stmt, int direction) {

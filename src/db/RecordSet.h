@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,12 @@ public:
 
     int FieldIndex(std::string_view name) const;
 
+    // Changes every row as it is read, before anyone sees it (values in Fields() order): a
+    // report shows its rows through it what it may publish. Writes still go by field, so an
+    // edit writes only the fields it sets. An empty filter reads rows as stored.
+    using RowFilter = std::function<void(std::vector<Value>& row)>;
+    void SetRowFilter(RowFilter filter) { filter_ = std::move(filter); }
+
 private:
     friend class Database;
     enum class Pos { None, Empty, Bof, Eof, Row, Deleted };
@@ -133,6 +140,7 @@ private:
     Pos pos_ = Pos::None;
     std::int64_t rowid_ = 0;
     std::vector<Value> row_;
+    RowFilter filter_;
     bool noMatch_ = false;
 
     Mode mode_ = Mode::None;

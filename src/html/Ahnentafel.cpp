@@ -6,7 +6,6 @@
 #include "db/Individuals.h"
 #include "html/GenerationNames.h"
 #include "html/Sentences.h"
-#include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlColor.h"
 #include "text/TextProcs.h"
@@ -122,7 +121,7 @@ void AhnenIndiPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordS
     if (repeatOf != 0) {
         const std::string first = std::to_string(repeatOf);
         add("see ", "<A HREF='#" + first + "'>" + first + "</A>");
-    } else if (!(run.options.OmitDates && WithholdDates(indi, run.options))) {
+    } else if (!run.DatesWithheld(indi)) {
         if (const std::string b = PageText(indi, "BirtDate"); !b.empty()) {
             add("b. ", b);
         }
@@ -179,6 +178,9 @@ bool AhnenList(ReportRun& run) {
     long heading = 0;
     for (ahnen.SetIndex("SeqNo"); !ahnen.Eof(); ahnen.MoveNext()) {
         const std::int64_t n = ahnen.Number("SeqNo");
+        if (run.LeftOut(ahnen.Number("RIN"))) {
+            continue; // no line; the ancestors above them keep their numbers
+        }
         if (const long g = GenerationOf(n); g > heading) {
             heading = g;
             w.WriteHTMLLine("<BR><BR>");

@@ -6,7 +6,6 @@
 #include "db/Individuals.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
-#include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlColor.h"
 #include "text/HtmlText.h"
@@ -66,7 +65,9 @@ public:
                     marrDates_.push_back(std::move(d));
                     date = static_cast<std::int64_t>(marrDates_.size());
                 }
-                steps_.push_back({Kind::Spouse, m.spouse, f.gen, date});
+                if (!run_.LeftOut(f.rin)) { // a person left out has no lines, spouses' included
+                    steps_.push_back({Kind::Spouse, m.spouse, f.gen, date});
+                }
                 f.kids = ChildrenOf(run_, m.mrin);
                 f.kid = 0;
             } else {
@@ -93,6 +94,12 @@ public:
                     w_.WriteHTMLLine("</DL>");
                 }
                 return;
+            }
+            if (s.kind != Kind::Spouse && run_.LeftOut(s.rin)) {
+                // A person left out: the list opens for their descendants, without their line.
+                open += s.kind == Kind::Repeat || s.gen > 1 ? 1 : 0;
+                w_.WriteHTMLLine("<DL>");
+                continue;
             }
             const bool found = db::FindIndividual(indi_, s.rin);
             switch (s.kind) {
@@ -183,7 +190,7 @@ private:
                "</A></FONT>";
     }
 
-    bool Withheld() const { return run_.options.OmitDates && WithholdDates(indi_, run_.options); }
+    bool Withheld() const { return run_.DatesWithheld(indi_); }
 
     // The date items of the current row of People.
     std::string Dates() const {

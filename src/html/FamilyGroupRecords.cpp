@@ -1,12 +1,13 @@
 // The family group records report.
 #include "html/FamilyGroupRecords.h"
 
+#include "db/Database.h"
 #include "db/Individuals.h"
+#include "db/Sqlite.h"
 #include "html/Gendex.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "html/SurnameList.h"
-#include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlColor.h"
 #include "text/HtmlText.h"
@@ -21,6 +22,9 @@ using text::TrimBlanks;
 
 // "<A HREF='page#I<RIN>'>name</A>" for the current row of people.
 std::string Link(ReportRun& run, const db::RecordSet& p) {
+    if (run.LeftOut(p.Number("RIN"))) {
+        return "Private"; // on no page: no name and no link
+    }
     return "<A HREF='" + run.pages.WhichFile(static_cast<long>(p.Number("SeqNo"))) + "#I" +
            std::to_string(p.Number("RIN")) + "'>" + PageName(p) + "</A>";
 }
@@ -94,7 +98,7 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const Marriage
                 w.WriteHTMLLine("<LI>UNKNOWN");
                 continue;
             }
-            const bool withheld = run.options.OmitDates && WithholdDates(people, run.options);
+            const bool withheld = run.DatesWithheld(people);
             const std::string dates = withheld ? std::string()
                                                : "(" + PageText(people, "BirtDate") + "  - " +
                                                      PageText(people, "DeatDate") + ")";
@@ -103,6 +107,54 @@ void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const Marriage
     }
     w.WriteHTMLLine("</UL><P><BR>");
 }
+
+// The people the run leaves out, in a temporary table for the statements that number the
+// others; none in every mode but LeaveOut.
+class LeftOutPeople {
+public:
+    explicit LeftOutPeople(ReportRun& run) : run_(run) {
+        if (run.options.Living != LivingMode::LeaveOut || run.living.LivingCount() == 0) {
+            return;
+        }
+        db::Database& database = run.tree.Db();
+        database.Execute("CREATE TEMP TABLE IF NOT EXISTS RunLeftOut (RIN INTEGER PRIMARY KEY)");
+        database.Execute("DELETE FROM temp.RunLeftOut");
+        db::Statement insert(database.Handle(), "INSERT INTO temp.RunLeftOut (RIN) VALUES (?1)");
+        db::Statement all(database.Handle(), "SELECT RIN FROM IndiTbl");
+        while (all.Step()) {
+            const std::int64_t rin = all.ColumnInt(0);
+            if (run.LeftOut(rin)) {
+                insert.Restart();
+                insert.Bind(1, db::Value(rin));
+                insert.Step();
+                ++count_;
+            }
+        }
+        made_ = true;
+    }
+    ~LeftOutPeople() {
+        if (made_) {
+            try {
+                run_.tree.Db().Execute("DROP TABLE IF EXISTS temp.RunLeftOut");
+            } catch (const std::exception&) {
+                // A temporary table goes with the connection anyway.
+            }
+        }
+    }
+    LeftOutPeople(const LeftOutPeople&) = delete;
+    LeftOutPeople& operator=(const LeftOutPeople&) = delete;
+
+    std::int64_t Count() const { return count_; }
+    // The WHERE clause that keeps them out of a statement over IndiTbl.
+    std::string Excluded() const {
+        return made_ ? " WHERE RIN NOT IN (SELECT RIN FROM temp.RunLeftOut)" : "";
+    }
+
+private:
+    ReportRun& run_;
+    std::int64_t count_ = 0;
+    bool made_ = false;
+};
 
 void ClosingLinks(ReportRun& run) {
     if (!run.options.GenSurnameList) {
@@ -117,6 +169,9 @@ void ClosingLinks(ReportRun& run) {
 } // namespace
 
 void FamRepNotesPrint(ReportRun& run, const db::RecordSet& indi) {
+    if (run.ShownAs(indi.Number("RIN")) >= Shown::NameOnly) {
+        return;
+    }
     db::RecordSet& notes = *run.tree.NotesTbl;
     notes.SelectIndex("Notes");
     notes.Seek("=", {indi.Number("RIN")});
@@ -158,7 +213,8 @@ bool FamReportList(ReportRun& run) {
     const HtmlOptions& o = run.options;
     PageWriter& w = run.pages;
     db::RecordSet& indi = *run.tree.IndiTbl;
-    const std::int64_t n = indi.RecordCount();
+    LeftOutPeople leftOut(run);
+    const std::int64_t n = indi.RecordCount() - leftOut.Count();
     if (w.FileMax() <= 0) {
         throw PageError("\"Individuals Per File\" must be a whole number greater than 0, not \"" +
                         o.FileMax + "\".");
@@ -183,15 +239,19 @@ bool FamReportList(ReportRun& run) {
         w.AbandonPage();
         return false;
     }
+    // People left out get no number: the pages of the others follow on without a gap.
     run.tree.Db().Execute("UPDATE IndiTbl SET SeqNo = numbered.n FROM (SELECT rowid AS id, "
-                          "row_number() OVER (ORDER BY RIN, rowid) AS n FROM IndiTbl) AS numbered "
-                          "WHERE IndiTbl.rowid = numbered.id");
+                          "row_number() OVER (ORDER BY RIN, rowid) AS n FROM IndiTbl" +
+                          leftOut.Excluded() + ") AS numbered WHERE IndiTbl.rowid = numbered.id");
     indi.SetIndex("RIN");
 
     run.ShowCreating();
     long onPage = 0;
     bool first = true;
     for (indi.MoveFirst(); !indi.Eof(); indi.MoveNext()) {
+        if (run.LeftOut(indi.Number("RIN"))) {
+            continue;
+        }
         if (++onPage > fileMax) {
             ClosingLinks(run);
             w.HtmlFoot();

@@ -3,7 +3,6 @@
 #include "html/Gendex.h"
 
 #include "html/PageWriter.h"
-#include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/Utf8.h"
 
@@ -75,7 +74,7 @@ std::string GendexRecord(ReportRun& run, const db::RecordSet& indi) {
                          Upper(surname) + "|" + Field(indi.Text("GivenNames")) + " /" + surname +
                          "/|";
     std::string birth, birthPlace, death, deathPlace;
-    if (!(run.options.OmitDates && WithholdDates(indi, run.options))) {
+    if (!run.GendexDatesWithheld(indi)) {
         birth = Field(indi.Text("BirtDate"));
         birthPlace = Field(indi.Text("BirtPlac"));
         if (birth.empty()) {
@@ -107,6 +106,9 @@ bool DoGENDEXList(ReportRun& run) {
         if (run.CheckCancel()) {
             w.AbandonPage();
             return false;
+        }
+        if (run.ShownAs(indi.Number("RIN")) >= Shown::AsLiving) {
+            continue; // no record of a person the pages show by surname alone, or not at all
         }
         w.WriteBytes(ToWindows1252(GendexRecord(run, indi)) + "\r\n");
     }

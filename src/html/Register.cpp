@@ -123,12 +123,14 @@ bool NumberAndMark(ReportRun& run) {
             rows.push_back(regi.GetBookmark());
             children = children || regi.YesNo("Children");
         }
-        ++n;
+        // A person left out gets no number: the numbers of the others run on without a gap.
+        const bool leftOut = run.LeftOut(rin);
+        n += leftOut ? 0 : 1;
         run.AddProgress();
         for (const db::Bookmark row : rows) {
             regi.GotoBookmark(row);
             regi.Edit();
-            regi.SetField("SeqNo", n);
+            regi.SetField("SeqNo", leftOut ? 0 : n);
             regi.SetField("Children", children);
             regi.Update();
         }
@@ -242,6 +244,10 @@ private:
             rows.push_back({regi_.GetBookmark(), regi_.Number("Marr"), regi_.Number("MRIN"),
                             regi_.Text("SeqNo")});
         }
+        if (run_.LeftOut(p)) {
+            LeftOutEntry(rows);
+            return;
+        }
         for (const Row& row : rows) {
             if (!db::FindIndividual(indi_, p)) {
                 break;
@@ -286,6 +292,31 @@ private:
         regi_.MoveNext();
     }
 
+    // A person left out has no entry, number or anchor; the children they had are listed under
+    // "Private", so the register goes on to them.
+    void LeftOutEntry(const std::vector<Row>& rows) {
+        bool headed = false;
+        for (const Row& row : rows) {
+            const std::vector<std::int64_t> children = ChildrenOf(run_, row.mrin);
+            if (row.marr == 0 || children.empty()) {
+                continue;
+            }
+            if (!headed) {
+                w_.WriteHTMLLine("<P><FONT SIZE='+" + std::to_string(run_.options.INFont + 1) +
+                                 "' COLOR=" + HtmlColor(run_.options.INColor) + ">Private</FONT>");
+                headed = true;
+            }
+            w_.WriteHTMLLine("<P>Private had the following children:");
+            w_.WriteHTMLLine("<OL TYPE=i>");
+            for (const std::int64_t c : children) {
+                ChildItem(c);
+            }
+            w_.WriteHTMLLine("</OL>");
+        }
+        regi_.GotoBookmark(rows.back().bookmark); // a child item may have moved it
+        regi_.MoveNext();
+    }
+
     void WriteSpouseSentences() {
         w_.WriteHTMLLine(s_.ParentInformation);
         w_.WriteHTMLLine(s_.BirthInformation);
@@ -298,6 +329,10 @@ private:
     void ChildItem(std::int64_t c) {
         if (!db::FindIndividual(indi_, c)) {
             return; // a child link naming no stored individual has no item
+        }
+        if (run_.LeftOut(c)) {
+            w_.WriteHTMLLine("<LI>Private");
+            return;
         }
         db::RecordSet& rows = run_.RegisterRows();
         rows.Seek("=", {c});

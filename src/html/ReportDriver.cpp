@@ -1,6 +1,7 @@
 // The report driver: staging, publishing and the tree transaction of a run.
 #include "html/ReportDriver.h"
 
+#include "db/Individuals.h"
 #include "db/StoreError.h"
 #include "db/TreeSettings.h"
 #include "html/Ahnentafel.h"
@@ -11,6 +12,7 @@
 #include "html/SiteStaging.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
+#include "options/ReportChoice.h"
 #include "privacy/LivingPeople.h"
 #include "text/Utf8.h"
 
@@ -129,6 +131,22 @@ void RememberPublished(db::Database& database, const HtmlOptions& o, const Repor
     db::WriteSetting(database, "LastPublished.Pages", std::to_string(pages));
 }
 
+// A banner title the program filled in with the start person's name names them as the pages
+// show them: "Descendants of Living SMITH", or "Private" for a person left out. A title the
+// user typed is theirs and stays.
+void NameStartPersonAsShown(db::TreeDatabase& tree, const privacy::LivingPeople& living,
+                            HtmlOptions& o) {
+    if (o.RepType == ReportType::FamilyGroupRecords || o.BannTitle != o.FilledBannTitle ||
+        ShownAs(living, o.Living, o.StartRIN) < Shown::AsLiving) {
+        return;
+    }
+    const std::unique_ptr<db::RecordSet> indi = tree.Db().OpenRecordSet("IndiTbl");
+    indi->SetRowFilter(IndividualsFilter(*indi, living, o.Living));
+    if (db::FindIndividual(*indi, o.StartRIN)) {
+        ChooseStartPerson(o, *indi);
+    }
+}
+
 } // namespace
 
 std::string ReportCaption(ReportType type) {
@@ -176,6 +194,7 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
                 break;
             }
         }
+        NameStartPersonAsShown(tree, living, runOptions);
         ReportRun run(tree, runOptions, ui, updateDate, std::move(living));
         outcome.ran = true;
         outcome.firstPage =

@@ -2,6 +2,7 @@
 #include "html/ReportRun.h"
 
 #include "db/Individuals.h"
+#include "options/WithholdDates.h"
 #include "text/TextProcs.h"
 
 #include <algorithm>
@@ -10,7 +11,40 @@ namespace rw::html {
 
 ReportRun::ReportRun(db::TreeDatabase& t, const HtmlOptions& o, Interaction i,
                      std::string updateDate, privacy::LivingPeople l)
-    : tree(t), options(o), living(std::move(l)), ui(i), pages(o, std::move(updateDate)) {}
+    : tree(t), options(o), living(std::move(l)), ui(i), pages(o, std::move(updateDate)) {
+    if (options.Living != LivingMode::ShowAll && living.LivingCount() > 0) {
+        ShowThroughPrivacy(*tree.IndiTbl);
+        tree.FamTbl->SetRowFilter(FamiliesFilter(*tree.FamTbl, living, options.Living));
+    }
+}
+
+ReportRun::~ReportRun() {
+    // The tree's shared record sets read rows as stored again once the run is over.
+    if (tree.IndiTbl) {
+        tree.IndiTbl->SetRowFilter({});
+    }
+    if (tree.FamTbl) {
+        tree.FamTbl->SetRowFilter({});
+    }
+}
+
+void ReportRun::ShowThroughPrivacy(db::RecordSet& indi) const {
+    if (options.Living != LivingMode::ShowAll && living.LivingCount() > 0) {
+        indi.SetRowFilter(IndividualsFilter(indi, living, options.Living));
+    }
+}
+
+bool ReportRun::DatesWithheld(const db::RecordSet& indi) const {
+    if (!indi.HasCurrent()) {
+        return false;
+    }
+    return (options.OmitDates && WithholdDates(indi, options)) ||
+           ShownAs(indi.Number("RIN")) != Shown::InFull;
+}
+
+bool ReportRun::GendexDatesWithheld(const db::RecordSet& indi) const {
+    return DatesWithheld(indi) || (indi.HasCurrent() && living.IsLiving(indi.Number("RIN")));
+}
 
 bool ReportRun::CheckCancel() {
     ui.pump.ProcessEvents();
@@ -60,6 +94,7 @@ db::RecordSet& ReportRun::People() {
     if (!people_) {
         people_ = tree.Db().OpenRecordSet("IndiTbl");
         people_->SelectIndex("RIN");
+        ShowThroughPrivacy(*people_);
     }
     return *people_;
 }

@@ -5,6 +5,7 @@
 #include "base/Interaction.h"
 #include "db/TreeDatabase.h"
 #include "html/PageWriter.h"
+#include "html/PrivacyView.h"
 #include "options/HtmlOptions.h"
 #include "privacy/LivingPeople.h"
 
@@ -17,6 +18,9 @@ class ReportRun {
 public:
     ReportRun(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
               std::string updateDate, privacy::LivingPeople living = {});
+    ~ReportRun();
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
 
     db::TreeDatabase& tree;
     const HtmlOptions& options;
@@ -39,6 +43,17 @@ public:
     void ExpectProgress(std::int64_t expected);
     void AddProgress(std::int64_t units = 1);
     void FinishProgress();
+    // How the pages show the person rin under the run's mode for living people.
+    Shown ShownAs(std::int64_t rin) const { return html::ShownAs(living, options.Living, rin); }
+    bool LeftOut(std::int64_t rin) const { return ShownAs(rin) == Shown::LeftOut; }
+    // True when the dates of the current row of indi must not be written: "Omit Dates if born
+    // after" withholds them, or the person is treated as living in a mode that shows no dates.
+    bool DatesWithheld(const db::RecordSet& indi) const;
+    // The same for gendex.txt, which never carries the dates of a person treated as living.
+    bool GendexDatesWithheld(const db::RecordSet& indi) const;
+    // Gives a record set of IndiTbl the filter of the run's mode for living people.
+    void ShowThroughPrivacy(db::RecordSet& indi) const;
+
     // Puts IndiTbl (index RIN) on the start person, StartRIN; false when it is not in the tree.
     bool FindStartPerson();
     // A record set of individuals of its own, on index RIN, for looking up the people a

@@ -3,7 +3,6 @@
 #include "html/Sentences.h"
 
 #include "db/Individuals.h"
-#include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlText.h"
 #include "text/TextProcs.h"
@@ -28,7 +27,7 @@ bool IsMale(const db::RecordSet& indi) {
 }
 
 bool Withheld(ReportRun& run, const db::RecordSet& indi) {
-    return run.options.OmitDates && WithholdDates(indi, run.options);
+    return run.DatesWithheld(indi);
 }
 
 } // namespace
@@ -67,6 +66,10 @@ void Sentences::ParInfo() {
     auto parentText = [&](std::int64_t rin, std::string& out) {
         if (!db::FindIndividual(indi, rin)) {
             return false;
+        }
+        if (run_.LeftOut(rin)) {
+            out = "Private"; // no name and no link: the person is on no page
+            return true;
         }
         out = PageName(indi);
         // A link only to an entry the register writes: a descendant with children. Their
@@ -184,6 +187,7 @@ void Sentences::MarrInfo(bool doDetail) {
     const std::string index = indi.CurrentIndex();
 
     NoSpouse = !db::FindIndividual(indi, regi.Number("Spouse"));
+    const bool spouseLeftOut = !NoSpouse && run_.LeftOut(regi.Number("Spouse"));
     const std::string spouse = NoSpouse ? (male ? "his spouse" : "her spouse") : PageName(indi);
     std::string s = regi.Number("Marr") == 1
                         ? given + " married " + spouse
@@ -208,7 +212,7 @@ void Sentences::MarrInfo(bool doDetail) {
         s += "The marriage ended in divorce.";
     }
     MarriageInformation = s;
-    if (!NoSpouse) {
+    if (!NoSpouse && !spouseLeftOut) {
         BirtInfo();
         DeatInfo();
         ParInfo();

@@ -2,7 +2,6 @@
 #include "html/SurnameList.h"
 
 #include "html/Sentences.h"
-#include "options/WithholdDates.h"
 #include "text/Dates.h"
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
@@ -29,6 +28,10 @@ bool SurnameListPage(ReportRun& run) {
             w.AbandonPage();
             return false;
         }
+        if (run.LeftOut(indi.Number("RIN"))) {
+            indi.MoveNext(); // a surname only they bear is not listed
+            continue;
+        }
         const std::string surname(TrimBlanks(indi.Text("Surname")));
         const std::size_t length = text::CharCount(surname);
         if (width + length >= 80) {
@@ -41,7 +44,8 @@ bool SurnameListPage(ReportRun& run) {
         width += length + 2;
         do {
             indi.MoveNext();
-        } while (!indi.Eof() && TrimBlanks(indi.Text("Surname")) == surname);
+        } while (!indi.Eof() &&
+                 (TrimBlanks(indi.Text("Surname")) == surname || run.LeftOut(indi.Number("RIN"))));
     }
     w.WriteHTMLLine(buffer);
     w.WriteHTMLLine("</UL>");
@@ -64,8 +68,11 @@ bool NameIndexPage(ReportRun& run) {
             w.AbandonPage();
             return false;
         }
+        if (run.LeftOut(indi.Number("RIN"))) {
+            continue;
+        }
         std::string dates;
-        if (!(run.options.OmitDates && WithholdDates(indi, run.options))) {
+        if (!run.DatesWithheld(indi)) {
             std::string birth = PageText(indi, "BirtDate");
             if (birth.empty()) {
                 birth = PageText(indi, "BapmDate");

@@ -297,7 +297,7 @@ LivingPeople LivingPeople::Find(db::Database& database, const LivingRules& rules
 Verdict LivingPeople::Of(std::int64_t rin) const {
     const auto it = std::lower_bound(rins_.begin(), rins_.end(), rin);
     if (it == rins_.end() || *it != rin) {
-        return {};
+        return {false, Evidence::NoDates, 0};
     }
     return verdicts_[static_cast<std::size_t>(it - rins_.begin())];
 }

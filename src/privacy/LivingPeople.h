@@ -65,7 +65,7 @@ public:
     // every person at once.
     static LivingPeople Find(db::Database& database, const LivingRules& rules);
 
-    // The verdict on rin; a RIN the tree does not hold is living, with no dates.
+    // The verdict on rin; a RIN the tree does not hold names no one to protect: not living.
     Verdict Of(std::int64_t rin) const;
     bool IsLiving(std::int64_t rin) const { return Of(rin).living; }
     std::int64_t LivingCount() const { return livingCount_; }

@@ -1,4 +1,5 @@
 // Individual records: the row AddIndi makes and the fields NAME, SEX, TITL, REFN and OCCU fill.
+#include "db/Sqlite.h"
 #include "gedcom/ImportFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,28 @@ TEST(Individuals, LinesBeforeTheFirstIndividualChangeNoEarlierRecord) {
     EXPECT_EQ(f.Notes(1), "<none>");
     EXPECT_EQ(f.Indi(2, "GivenNames"), ""); // the individual of the second file
     EXPECT_EQ(f.Count("IndiTbl"), 2);
+}
+
+TEST(Individuals, ADeathWithoutFieldsAndAPrivacyRestrictionAreKeptAsMarks) {
+    ImportFixture f;
+    ASSERT_EQ(f.ImportText("0 @I1@ INDI\n1 DEAT Y\n"            // died, no date or place
+                           "0 @I2@ INDI\n1 BURI\n"              // a bare burial
+                           "0 @I3@ INDI\n1 DEAT\n2 DATE 1900\n" // the fields show it
+                           "0 @I4@ INDI\n1 RESN Confidential\n"
+                           "0 @I5@ INDI\n1 RESN privacy\n1 DEAT Y\n"
+                           "0 @I6@ INDI\n1 RESN locked\n" // editing only: not kept
+                           "0 TRLR\n"),
+              ImportOutcome::Completed);
+    rw::db::Statement marks(f.tree.Db().Handle(),
+                            "SELECT RIN, Died, COALESCE(Resn, '-') FROM PersonMarks ORDER BY RIN");
+    std::vector<std::string> rows;
+    while (marks.Step()) {
+        rows.push_back(std::to_string(marks.ColumnInt(0)) + " " +
+                       std::to_string(marks.ColumnInt(1)) + " " + marks.Column(2).AsText());
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"1 1 -", "2 1 -", "4 0 confidential", "5 1 privacy"}));
+    EXPECT_EQ(f.lastReport.Lines().back(), "Not kept: 1 RESN lines.");
 }
 
 } // namespace
