@@ -4,7 +4,10 @@
 // with the deepest ancestry. Also the floor: reading the rows the reports read and writing
 // the bytes they write.
 //
-//   bench_reports [--gen PATH-TO-gen_gedcom] N [N ...]
+//   bench_reports [--gen PATH-TO-gen_gedcom] [--living MODE] N [N ...]
+//
+// --living runs every report in that mode for living people (show, omit-dates, name-only,
+// living, leave-out) instead of the tree's stored one.
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
 #include "html/ReportDriver.h"
@@ -19,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -131,7 +135,7 @@ std::uintmax_t BytesIn(const fs::path& dir) {
     return bytes;
 }
 
-void Bench(const std::string& generator, long n) {
+void Bench(const std::string& generator, long n, std::optional<rw::LivingMode> living) {
     const std::string db = Tree(generator, n);
     rw::db::TreeDatabase tree;
     tree.OpenTables(db);
@@ -166,6 +170,9 @@ void Bench(const std::string& generator, long n) {
         o.NewPage = r.newPage;
         o.InclNotes = true;
         o.StartRIN = static_cast<std::int32_t>(r.start);
+        if (living) {
+            o.Living = *living;
+        }
         bool completed = false;
         const double s = Seconds([&] {
             completed = rw::html::GenerateReport(tree, o, {prompter, progress, pump},
@@ -208,10 +215,18 @@ void Bench(const std::string& generator, long n) {
 int main(int argc, char** argv) {
     std::string generator = RW_GEN_GEDCOM;
     std::vector<long> sizes;
+    std::optional<rw::LivingMode> living;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--gen" && i + 1 < argc) {
             generator = argv[++i];
+        } else if (a == "--living" && i + 1 < argc) {
+            living = rw::LivingModeFromKeyword(argv[++i]);
+            if (!living) {
+                std::fprintf(stderr, "bench_reports: no mode for living people is called %s\n",
+                             argv[i]);
+                return 1;
+            }
         } else {
             sizes.push_back(std::atol(a.c_str()));
         }
@@ -220,7 +235,7 @@ int main(int argc, char** argv) {
         sizes = {10000, 100000};
     }
     for (const long n : sizes) {
-        Bench(generator, n);
+        Bench(generator, n, living);
     }
     return 0;
 }
