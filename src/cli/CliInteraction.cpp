@@ -1,8 +1,10 @@
 // The CLI's prompter, progress bar and opening of a tree.
 #include "cli/CliInteraction.h"
 
+#include "db/Database.h"
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
+#include "privacy/LivingMode.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +39,12 @@ bool StderrPrompter::AskYesNo(std::string_view title, std::string_view text) {
     std::cerr << (title.empty() ? ProgramName : title) << ": " << PlainLines(text) << " No"
               << std::endl;
     return false;
+}
+
+LivingAnswer StderrPrompter::AskPublishLiving(std::string_view text) {
+    std::cerr << "Generate HTML: " << PlainLines(text) << " Add --living "
+              << LivingModeKeyword(LivingMode::NameOnly) << " to protect them." << std::endl;
+    return LivingAnswer::Publish;
 }
 
 StderrProgress::StderrProgress() : terminal_(isatty(STDERR_FILENO) == 1) {}
@@ -98,6 +106,28 @@ bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompte
     } catch (const std::exception& e) {
         prompter.Message(MessageIcon::Critical, commandName, db::FailureText(e));
     }
+    return false;
+}
+
+bool InOneTransaction(db::Database& database, const std::function<bool()>& change) {
+    database.BeginTrans();
+    try {
+        if (change()) {
+            database.CommitTrans();
+            return true;
+        }
+    } catch (...) {
+        // A failed COMMIT may have ended the transaction already; a refused ROLLBACK then
+        // changes nothing, and the failure that matters is the one that goes on.
+        if (database.InTransaction()) {
+            try {
+                database.Rollback();
+            } catch (const db::StoreError&) {
+            }
+        }
+        throw;
+    }
+    database.Rollback();
     return false;
 }
 

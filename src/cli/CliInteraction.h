@@ -6,6 +6,7 @@
 #include "db/TreeDatabase.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace rw::cli {
@@ -21,11 +22,18 @@ const std::string& CommandName();
 bool OpenTree(db::TreeDatabase& tree, const std::string& path, Prompter& prompter,
               db::OpenFor purpose = db::OpenFor::Writing);
 
+// Runs change in one transaction of database: committed when change returns true, rolled back
+// when it returns false or throws (the exception goes on to the caller).
+bool InOneTransaction(db::Database& database, const std::function<bool()>& change);
+
 class StderrPrompter : public Prompter {
 public:
     void Message(MessageIcon icon, std::string_view title, std::string_view text) override;
     // Questions have no one to answer them in a batch run: the answer is No.
     bool AskYesNo(std::string_view title, std::string_view text) override;
+    // Nobody chooses in a batch run either: the warning names the flag that protects the
+    // living, and the run publishes as its options say.
+    LivingAnswer AskPublishLiving(std::string_view text) override;
 };
 
 class StderrProgress : public ProgressSink {

@@ -21,5 +21,6 @@ const char* Version();
 void AddDatabaseCommands(CLI::App& app, CommandResult& result);
 void AddReportCommands(CLI::App& app, CommandResult& result);
 void AddImportCommands(CLI::App& app, CommandResult& result);
+void AddPrivacyCommands(CLI::App& app, CommandResult& result);
 
 } // namespace rw::cli

@@ -12,7 +12,9 @@
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
 #include "options/StoredOptions.h"
+#include "privacy/PrivacyChoice.h"
 #include "text/LongDate.h"
+#include "text/NoCase.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -40,6 +42,31 @@ const char* UsageName(ReportType type) {
     return "report";
 }
 
+// "show, omit-dates, name-only, living or leave-out": the words --living and Living take.
+std::string LivingModeWords() {
+    std::string words;
+    for (std::size_t i = 0; i < std::size(kLivingModes); ++i) {
+        words += i == 0 ? "" : i + 1 == std::size(kLivingModes) ? " or " : ", ";
+        words += LivingModeKeyword(kLivingModes[i]);
+    }
+    return words;
+}
+
+// The mode a word names, letter case ignored.
+std::optional<LivingMode> LivingModeOfWord(std::string_view word) {
+    for (const LivingMode mode : kLivingModes) {
+        if (text::EqualNoCase(LivingModeKeyword(mode), word)) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string LivingYearsRange() {
+    return "a whole number from " + std::to_string(kFewestLivingYears) + " to " +
+           std::to_string(kMostLivingYears);
+}
+
 struct GenerateArgs {
     std::string database;
     ReportType report = ReportType::None;
@@ -58,6 +85,8 @@ struct GenerateArgs {
     bool noUpdateDate = false;
     std::optional<std::string> date;
     std::optional<std::string> title;
+    std::optional<std::string> living;
+    std::optional<std::string> livingYears;
 };
 
 int Generate(const GenerateArgs& a) {
@@ -108,6 +137,14 @@ int Generate(const GenerateArgs& a) {
         if (a.noUpdateDate) {
             o.IncludeDate = false;
         }
+        // This run's choice for the living, the tree's stored one left as it is; the words
+        // were checked when the flags were read.
+        if (a.living) {
+            o.Living = LivingModeOfWord(*a.living).value_or(o.Living);
+        }
+        if (a.livingYears) {
+            o.LivingYears = privacy::LivingYearsFromText(*a.livingYears).value_or(o.LivingYears);
+        }
         if (!html::PrepareRun(tree, o, prompter)) {
             return kExitFailed;
         }
@@ -132,6 +169,30 @@ int Generate(const GenerateArgs& a) {
     return kExitDone;
 }
 
+// Sets one of the tree's choices for the living that the options command shows beside the
+// Options row; false when name is not one of them.
+bool SetPrivacyOption(HtmlOptions& o, std::string_view name, std::string_view value,
+                      std::string& error) {
+    if (text::EqualNoCase(name, "Living")) {
+        if (const auto mode = LivingModeOfWord(value)) {
+            o.Living = *mode;
+        } else {
+            error = "Living takes " + LivingModeWords() + ", not \"" + std::string(value) + "\"";
+        }
+        return true;
+    }
+    if (text::EqualNoCase(name, "LivingYears")) {
+        if (const auto years = privacy::LivingYearsFromText(value)) {
+            o.LivingYears = *years;
+        } else {
+            error =
+                "LivingYears takes " + LivingYearsRange() + ", not \"" + std::string(value) + "\"";
+        }
+        return true;
+    }
+    return false;
+}
+
 int Options(const std::string& database, const std::vector<std::string>& settings) {
     StderrPrompter prompter;
     db::TreeDatabase tree;
@@ -139,33 +200,47 @@ int Options(const std::string& database, const std::vector<std::string>& setting
                   settings.empty() ? db::OpenFor::Reading : db::OpenFor::Writing)) {
         return kExitFailed;
     }
-    db::RecordSet& row = *tree.Options;
-    row.MoveFirst();
-    if (settings.empty()) {
-        for (const std::string& name : StoredOptionNames()) {
-            std::cout << name << "=" << row.Text(name) << "\n";
-        }
-        return kExitDone;
-    }
-    HtmlOptions o = InitialHtmlOptions();
-    LoadOptions(row, o, TextsLoaded::All); // every text as the row holds it, cleared ones too
-    for (const std::string& setting : settings) {
-        const auto eq = setting.find('=');
-        std::string error;
-        if (eq == std::string::npos) {
-            error = "\"" + setting + "\" is not NAME=VALUE";
-        }
-        if (!error.empty() ||
-            !SetStoredOption(o, setting.substr(0, eq), setting.substr(eq + 1), error)) {
-            prompter.Message(MessageIcon::Exclamation, "HTML Output Options", error);
-            return kExitUsage;
-        }
-    }
-    if (!OptionsValid(o, prompter)) {
-        return kExitFailed;
-    }
     try {
-        SaveOptions(o, row, TextsLoaded::All);
+        db::RecordSet& row = *tree.Options;
+        row.MoveFirst();
+        const privacy::PrivacyChoice stored = privacy::ReadPrivacyChoice(tree.Db());
+        if (settings.empty()) {
+            for (const std::string& name : StoredOptionNames()) {
+                std::cout << name << "=" << row.Text(name) << "\n";
+            }
+            std::cout << "Living=" << LivingModeKeyword(stored.mode) << "\n"
+                      << "LivingYears=" << stored.years << std::endl;
+            return kExitDone;
+        }
+        HtmlOptions o = InitialHtmlOptions();
+        LoadOptions(row, o, TextsLoaded::All); // every text as the row holds it, cleared ones too
+        o.Living = stored.mode;
+        o.LivingYears = stored.years;
+        for (const std::string& setting : settings) {
+            const auto eq = setting.find('=');
+            std::string error;
+            if (eq == std::string::npos) {
+                error = "\"" + setting + "\" is not NAME=VALUE";
+            } else {
+                const std::string_view name = std::string_view(setting).substr(0, eq);
+                const std::string_view value = std::string_view(setting).substr(eq + 1);
+                if (!SetPrivacyOption(o, name, value, error)) {
+                    SetStoredOption(o, name, value, error);
+                }
+            }
+            if (!error.empty()) {
+                prompter.Message(MessageIcon::Exclamation, "HTML Output Options", error);
+                return kExitUsage;
+            }
+        }
+        if (!OptionsValid(o, prompter)) {
+            return kExitFailed;
+        }
+        InOneTransaction(tree.Db(), [&] {
+            SaveOptions(o, row, TextsLoaded::All);
+            privacy::WritePrivacyChoice(tree.Db(), {o.Living, o.LivingYears});
+            return true;
+        });
     } catch (const db::StoreError& e) {
         prompter.Message(MessageIcon::Critical, "HTML Output Options", db::FailureText(e));
         return kExitFailed;
@@ -206,14 +281,41 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
     gen->add_flag("--no-update-date", a->noUpdateDate, "No update date in the page foot");
     gen->add_option("--date", a->date, "The update date text (default: today, long form)");
     gen->add_option("--title", a->title, "The banner title");
+    gen->add_option("--living", a->living,
+                    "How the pages show the people treated as living, this run only: " +
+                        LivingModeWords())
+        ->check(CLI::Validator(
+            [](const std::string& word) {
+                return LivingModeOfWord(word) ? std::string()
+                                              : "\"" + word + "\" is not " + LivingModeWords();
+            },
+            ""))
+        ->type_name("MODE");
+    gen->add_option("--living-years", a->livingYears,
+                    "Years after a birth in which a person without a death may be living, this "
+                    "run only (" +
+                        std::to_string(kFewestLivingYears) + " to " +
+                        std::to_string(kMostLivingYears) + ")")
+        ->check(CLI::Validator(
+            [](const std::string& years) {
+                return privacy::LivingYearsFromText(years)
+                           ? std::string()
+                           : "\"" + years + "\" is not " + LivingYearsRange();
+            },
+            ""))
+        ->type_name("N");
     gen->callback([a, &result] { result.status = Generate(*a); });
 
     auto db = std::make_shared<std::string>();
     auto settings = std::make_shared<std::vector<std::string>>();
     CLI::App* opts = app.add_subcommand(
-        "options", "Show the stored options, or set them (NAME=VALUE, checked before saving)");
+        "options", "Show the stored options and the choice for the living, or set them "
+                   "(NAME=VALUE, checked before saving)");
     opts->add_option("DB", *db, "Database file")->required();
-    opts->add_option("SETTINGS", *settings, "NAME=VALUE pairs (Yes/No fields take 1/0)");
+    opts->add_option("SETTINGS", *settings,
+                     "NAME=VALUE pairs (Yes/No fields take 1/0; Living takes " + LivingModeWords() +
+                         ", LivingYears " + std::to_string(kFewestLivingYears) + " to " +
+                         std::to_string(kMostLivingYears) + ")");
     opts->callback([db, settings, &result] { result.status = Options(*db, *settings); });
 }
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         rw::cli::AddDatabaseCommands(app, result);
         rw::cli::AddReportCommands(app, result);
         rw::cli::AddImportCommands(app, result);
+        rw::cli::AddPrivacyCommands(app, result);
         for (CLI::App* command : app.get_subcommands({})) {
             command->preparse_callback(
                 [name = command->get_name()](std::size_t) { rw::cli::SetCommandName(name); });
