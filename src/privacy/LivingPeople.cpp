@@ -291,10 +291,25 @@ LivingPeople LivingPeople::Find(db::Database& database, const LivingRules& rules
         people.livingCount_ += people.verdicts_.back().living ? 1 : 0;
     }
     people.rins_ = std::move(g.rins);
+    const std::size_t count = people.rins_.size();
+    if (count > 0 && people.rins_.front() > 0 &&
+        people.rins_.back() <= static_cast<std::int64_t>(2 * count + 1024)) {
+        people.byRin_.assign(static_cast<std::size_t>(people.rins_.back()) + 1, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            people.byRin_[static_cast<std::size_t>(people.rins_[i])] =
+                static_cast<std::uint32_t>(i + 1);
+        }
+    }
     return people;
 }
 
 Verdict LivingPeople::Of(std::int64_t rin) const {
+    if (!byRin_.empty()) {
+        const std::uint32_t at = rin > 0 && static_cast<std::size_t>(rin) < byRin_.size()
+                                     ? byRin_[static_cast<std::size_t>(rin)]
+                                     : 0;
+        return at != 0 ? verdicts_[at - 1] : Verdict{false, Evidence::NoDates, 0};
+    }
     const auto it = std::lower_bound(rins_.begin(), rins_.end(), rin);
     if (it == rins_.end() || *it != rin) {
         return {false, Evidence::NoDates, 0};

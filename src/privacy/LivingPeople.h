@@ -74,6 +74,9 @@ public:
 private:
     std::vector<std::int64_t> rins_; // ascending
     std::vector<Verdict> verdicts_;  // by the position of the RIN in rins_
+    // RIN -> position + 1 (0: no such person), while RINs run densely from 1, as the import
+    // numbers them: a report asks for every person it writes, often several times.
+    std::vector<std::uint32_t> byRin_;
     std::int64_t livingCount_ = 0;
 };
 
