@@ -16,13 +16,16 @@
 #include "gui/db/CreateStatusDialog.h"
 #include "gui/gedcom/ImportStatusDialog.h"
 #include "gui/html/GenStatusDialog.h"
+#include "gui/options/LivingPeopleDialog.h"
 #include "gui/options/OptionsDialog.h"
 #include "gui/ui/QtPlatform.h"
 #include "options/CreateTree.h"
+#include "privacy/LivingPeople.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
@@ -41,6 +44,13 @@ void Save(QWidget* w, const char* name) {
     const QString path = outDir + "/" + name + ".png";
     w->grab().save(path);
     std::printf("%s\n", path.toStdString().c_str());
+}
+
+// Lets the windows' timers run for ms milliseconds (the options dialog counts the living).
+void Settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Grabs the next modal window once it is up, then closes it.
@@ -145,11 +155,20 @@ int main(int argc, char** argv) {
     rw::HtmlOptions live = rw::InitialHtmlOptions();
     tree.Options->MoveFirst();
     rw::options::OptionsDialog options(platform, tree, live, [] {});
+    Settle(400);
     auto* tabs = options.findChild<QTabWidget*>("SSTab1");
     for (int tab = 0; tab < 4; ++tab) {
         tabs->setCurrentIndex(tab);
         const std::string name = "options-" + std::to_string(tab + 1);
         Save(&options, name.c_str());
     }
+
+    // Everyone of the sample tree was born more than 100 years ago: under 120 years its
+    // youngest are living.
+    rw::options::LivingPeopleDialog living(platform, tree.Db(), rw::LivingMode::NameOnly, 120);
+    Save(&living, "living-people");
+    rw::ui::QtPrompter boxes;
+    GrabNextModal("publish-living");
+    boxes.AskPublishLiving(rw::privacy::LivingWarning(living.LivingCount()));
     return 0;
 }

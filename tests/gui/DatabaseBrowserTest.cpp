@@ -23,27 +23,6 @@ using namespace rw::test;
 
 namespace {
 
-// Turns each complaint of Qt's model tester (a warning of its logging category) into a failure
-// of the running test, for as long as it lives.
-class ModelTesterComplaints {
-public:
-    ModelTesterComplaints() { previous_ = qInstallMessageHandler(&Handle); }
-    ~ModelTesterComplaints() { qInstallMessageHandler(previous_); }
-    ModelTesterComplaints(const ModelTesterComplaints&) = delete;
-    ModelTesterComplaints& operator=(const ModelTesterComplaints&) = delete;
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg && context.category != nullptr &&
-            std::string_view(context.category) == "qt.modeltest") {
-            ADD_FAILURE() << "model tester: " << text.toStdString();
-        } else if (previous_ != nullptr) {
-            previous_(type, context, text);
-        }
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-};
-
 class DatabaseBrowserTest : public ::testing::Test, protected TestPlatform, protected TreeFixture {
 protected:
     DatabaseBrowserTest() {

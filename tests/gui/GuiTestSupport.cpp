@@ -37,6 +37,32 @@ void OnModalNamed(const QString& name, std::function<void(QWidget*)> action) {
     timer->start(5);
 }
 
+void OnPublishLiving(std::function<void(QMessageBox*)> action) {
+    OnModalNamed("PublishLiving", [action](QWidget* box) {
+        auto* question = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(question, nullptr);
+        action(question);
+    });
+}
+
+ModelTesterComplaints::ModelTesterComplaints() {
+    previous_ = qInstallMessageHandler(&Handle);
+}
+
+ModelTesterComplaints::~ModelTesterComplaints() {
+    qInstallMessageHandler(previous_);
+}
+
+void ModelTesterComplaints::Handle(QtMsgType type, const QMessageLogContext& context,
+                                   const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg && context.category != nullptr &&
+        std::string_view(context.category) == "qt.modeltest") {
+        ADD_FAILURE() << "model tester: " << text.toStdString();
+    } else if (previous_ != nullptr) {
+        previous_(type, context, text);
+    }
+}
+
 void Click(QWidget* w, const char* objectName) {
     auto* button = w->findChild<QPushButton*>(objectName);
     ASSERT_NE(button, nullptr) << objectName;

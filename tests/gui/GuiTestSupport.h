@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -93,6 +94,9 @@ void OnNextModal(std::function<void(QWidget*)> action);
 // Runs action on the first visible modal window named name (other modal windows may come
 // first: a progress window, a chooser).
 void OnModalNamed(const QString& name, std::function<void(QWidget*)> action);
+// Runs action on the question before publishing people who may be living (the real box of the
+// desktop program, which RealLivingQuestion shows).
+void OnPublishLiving(std::function<void(QMessageBox*)> action);
 // Clicks the push button objectName of w.
 void Click(QWidget* w, const char* objectName);
 // Chooses the menu item name ("CloseDb", "GenHTML", ...) of window as a user does; the test
@@ -115,6 +119,35 @@ public:
 
 private:
     ui::QtProgramStarter real_;
+};
+
+// The scripted prompter, except that the question before publishing people who may be living
+// is the desktop program's own message box: a test answers it with OnPublishLiving, and the
+// answers it gave are kept.
+class RealLivingQuestion : public ScriptedPrompter {
+public:
+    LivingAnswer AskPublishLiving(std::string_view text) override {
+        livingWarnings.emplace_back(text);
+        return livingAnswers.emplace_back(boxes_.AskPublishLiving(text));
+    }
+    std::vector<LivingAnswer> livingAnswers; // what the box answered, in order
+
+private:
+    ui::QtPrompter boxes_;
+};
+
+// Turns each complaint of Qt's model tester (a warning of its logging category) into a failure
+// of the running test, for as long as it lives.
+class ModelTesterComplaints {
+public:
+    ModelTesterComplaints();
+    ~ModelTesterComplaints();
+    ModelTesterComplaints(const ModelTesterComplaints&) = delete;
+    ModelTesterComplaints& operator=(const ModelTesterComplaints&) = delete;
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    static inline QtMessageHandler previous_ = nullptr;
 };
 
 // A platform of scripted parts, with the real browser setting (kept under a temporary

@@ -293,7 +293,7 @@ TEST_F(OptionsDialogTest, ReportTypeTableRowByRow) {
 }
 
 // Every button, tick box and choice has an access key of its own among the controls shown
-// with it: the tab's and the window's.
+// with it: the tab's and the window's; so has every field whose caption marks one.
 TEST_F(OptionsDialogTest, EveryControlHasAnAccessKeyOfItsOwn) {
     options::OptionsDialog& d = Dialog();
     auto* tabs = Get<QTabWidget>("SSTab1");
@@ -312,6 +312,13 @@ TEST_F(OptionsDialogTest, EveryControlHasAnAccessKeyOfItsOwn) {
         QString used = window;
         for (QWidget* w : tabs->widget(i)->findChildren<QWidget*>()) {
             auto* button = qobject_cast<QAbstractButton*>(w);
+            auto* label = qobject_cast<QLabel*>(w);
+            // A field's caption with a key of its own must not take one a button has.
+            if (label != nullptr && label->buddy() != nullptr && label->text().contains('&')) {
+                EXPECT_FALSE(used.contains(keyOf(label->text()))) << label->text().toStdString();
+                used += keyOf(label->text());
+                continue;
+            }
             if (button == nullptr) {
                 continue;
             }

@@ -7,6 +7,7 @@
 #include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
 #include "gui/ui/Guarded.h"
+#include "privacy/PrivacyChoice.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
 
@@ -70,11 +71,17 @@ const char* const kDetailFields[] = {"Refn",     "Sex",      "BirtDate", "BirtPl
                                      "BapmPlac", "DeatDate", "DeatPlac", "DeatAge",  "BuriDate",
                                      "BuriPlac", "AdopDate", "AdopPlac"};
 
+// "yes (no death or burial; born 1952)", "no (a death or burial is given)".
+QString LivingText(const privacy::Verdict& verdict) {
+    return QString(verdict.living ? "yes (" : "no (") + Q(privacy::ReasonText(verdict)) + ")";
+}
+
 } // namespace
 
 DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
                                  const QString& okCaption,
-                                 std::function<void(const db::RecordSet&)> onOk, QWidget* parent)
+                                 std::function<void(const db::RecordSet&)> onOk, QWidget* parent,
+                                 std::optional<int> livingYears)
     : QDialog(parent), platform_(platform), tree_(tree), onOk_(std::move(onOk)),
       chooser_(okCaption == "Ok") {
     setObjectName("BrowseList");
@@ -84,6 +91,9 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
     tree_.IndiTbl->SelectIndex("Name");
     data1_ = tree_.Db().OpenRecordSet("IndiTbl");
     data1_->SetIndex("Name");
+    living_ = privacy::LivingPeople::Find(
+        tree_.Db(),
+        {livingYears.value_or(privacy::ReadPrivacyChoice(tree_.Db()).years), privacy::ThisYear()});
 
     search_ = new QLineEdit;
     search_->setObjectName("SrchString");
@@ -139,6 +149,9 @@ DatabaseBrowser::DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree,
             ++line;
         }
     }
+    stat->addWidget(new QLabel("Living:"), line, 0);
+    stat->addWidget(Field("Living"), line, 1, 1, 2);
+    ++line;
     auto* notes = Button("NotesButton", "General &Notes");
     stat->addWidget(notes, line, 2, Qt::AlignRight);
 
@@ -386,6 +399,7 @@ void DatabaseBrowser::ShowDetails() {
         SetShown(findChild<QLineEdit*>(field), Trimmed(*data1_, field));
     }
     findChild<QLineEdit*>("Rin")->setText(Q(data1_->Text("RIN")));
+    SetShown(findChild<QLineEdit*>("Living"), LivingText(living_.Of(data1_->Number("RIN"))));
     ShowParents();
 }
 

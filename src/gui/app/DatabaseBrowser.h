@@ -6,10 +6,12 @@
 #include "db/RecordSet.h"
 #include "db/TreeDatabase.h"
 #include "gui/ui/Platform.h"
+#include "privacy/LivingPeople.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -24,9 +26,12 @@ class DatabaseBrowser : public QDialog {
     Q_OBJECT
 public:
     // okCaption is "Close" from the View menu, "Ok" from the options dialog; onOk receives
-    // the current individual when the browser is closed with that button.
+    // the current individual when the browser is closed with that button. Who is living is
+    // decided once, as the browser opens, under livingYears (the tree's stored years when
+    // none is given).
     DatabaseBrowser(ui::Platform& platform, db::TreeDatabase& tree, const QString& okCaption,
-                    std::function<void(const db::RecordSet&)> onOk, QWidget* parent = nullptr);
+                    std::function<void(const db::RecordSet&)> onOk, QWidget* parent = nullptr,
+                    std::optional<int> livingYears = std::nullopt);
     ~DatabaseBrowser() override;
 
     void GetMarriageData();
@@ -67,6 +72,7 @@ private:
     db::TreeDatabase& tree_;
     std::function<void(const db::RecordSet&)> onOk_;
     std::unique_ptr<db::RecordSet> data1_;
+    privacy::LivingPeople living_;
     IndividualListModel* model_;
     QTableView* grid_;
     QLineEdit* search_;

@@ -30,7 +30,7 @@ options::OptionsDialog& OptionsHost::DialogFor(db::TreeDatabase& tree, QWidget* 
                 DatabaseBrowser browser(
                     platform_, tree, "Ok",
                     [this](const db::RecordSet& indi) { ChooseStartPerson(live_, indi); },
-                    dialog_.get());
+                    dialog_.get(), live_.LivingYears);
                 // The chooser opens on the last person used: the one chosen, or the start
                 // person of the tree's last run.
                 browser.MoveToPerson(live_.StartRIN > 0 ? live_.StartRIN
@@ -57,7 +57,9 @@ void OptionsHost::GenHTML(db::TreeDatabase& tree, QWidget* parent) {
     const Interaction ui{platform_.prompter, status, platform_.pump};
     const html::ReportOutcome outcome = html::GenerateReport(tree, live_, ui, LongDateText());
     status.hide();
-    if (outcome.cancelled) {
+    // Cancel in the question before publishing the living ran nothing: the user needs no word
+    // that the run they stopped was cancelled.
+    if (outcome.cancelled && outcome.ran) {
         platform_.prompter.Message(MessageIcon::Information, "Generate HTML",
                                    "The run was cancelled." + std::string(LineBreak) +
                                        std::string(html::kPagesNotChanged));
@@ -89,14 +91,15 @@ void OptionsHost::GenHTML(db::TreeDatabase& tree, QWidget* parent) {
 
 void OptionsHost::ViewDatabase(db::TreeDatabase& tree, QWidget* parent) {
     // The browser's OK makes its individual the start person of the options dialog, which is
-    // created for that if it was not shown yet.
+    // created for that if it was not shown yet. Who is living follows the years the dialog
+    // shows, once there is one.
     DatabaseBrowser browser(
         platform_, tree, "Close",
         [this, &tree, parent](const db::RecordSet& indi) {
             DialogFor(tree, parent);
             ChooseStartPerson(live_, indi);
         },
-        parent);
+        parent, dialog_ ? std::optional<int>(live_.LivingYears) : std::nullopt);
     browser.exec();
 }
 

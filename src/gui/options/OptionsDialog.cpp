@@ -4,13 +4,17 @@
 #include "db/Individuals.h"
 #include "db/RecordSet.h"
 #include "db/StoreError.h"
+#include "gui/options/LivingPeopleDialog.h"
 #include "gui/ui/AccessKeys.h"
+#include "gui/ui/BusyPointer.h"
 #include "gui/ui/FormPlacement.h"
 #include "gui/ui/Guarded.h"
 #include "html/PrepareRun.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
 #include "options/ReportChoice.h"
+#include "privacy/LivingPeople.h"
+#include "privacy/PrivacyChoice.h"
 #include "text/TextProcs.h"
 
 #include <QCheckBox>
@@ -23,7 +27,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
@@ -106,6 +112,8 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
     connect(apply, &QPushButton::clicked, this, guarded([this] { OnApply(); }));
     connect(cancel, &QPushButton::clicked, this, guarded([this] { OnCancel(); }));
     connect(ok_, &QPushButton::clicked, this, guarded([this] { OnOk(); }));
+    connect(whoIsLiving_, &QPushButton::clicked, this, guarded([this] { OnWhoIsLiving(); }));
+    connect(livingCount_, &QTimer::timeout, this, guarded([this] { CountLiving(); }));
 
     // The live options of the run: the stored row, the run-only options at their initial
     // values, and what the tree's last run chose.
@@ -125,6 +133,7 @@ OptionsDialog::OptionsDialog(ui::Platform& platform, db::TreeDatabase& tree, Htm
     OnUseBkgnd(live_.UseBkgnd);
     OnUseURLOption(live_.UseURLOption);
     OnUseEMailOption(live_.UseEMailOption);
+    ScheduleLivingCount();
 
     resize(sizeHint().expandedTo(QSize(560, 0)));
     ui::CenterForm(this);
@@ -147,6 +156,7 @@ OptionsDialog::Outcome OptionsDialog::ShowModal(Mode mode) {
         EnableForReportType(live_.RepType);
     }
     ShowLiveOptions();
+    ScheduleLivingCount(); // an import since the last showing may have brought more people
     // The dialog opens with the focus on its first field.
     if (tabs_->currentIndex() == 0) {
         repType_->setFocus();
@@ -190,6 +200,18 @@ void OptionsDialog::ShowLiveOptions() {
         const QSignalBlocker block(fileExtension_);
         fileExtension_->setCurrentIndex(
             live_.FileExtension.empty() ? -1 : fileExtension_->findText(Q(live_.FileExtension)));
+    }
+    {
+        const QSignalBlocker block(livingMode_);
+        const auto* mode =
+            std::find(std::begin(kLivingModes), std::end(kLivingModes), live_.Living);
+        livingMode_->setCurrentIndex(
+            mode == std::end(kLivingModes) ? 0 : static_cast<int>(mode - std::begin(kLivingModes)));
+    }
+    if (livingYears_->value() != live_.LivingYears) {
+        const QSignalBlocker block(livingYears_);
+        livingYears_->setValue(live_.LivingYears);
+        ScheduleLivingCount();
     }
     for (auto [list, step] : {std::pair{btFont_, live_.BTFont}, std::pair{inFont_, live_.INFont},
                               std::pair{gnFont_, live_.GNFont}}) {
@@ -413,6 +435,29 @@ void OptionsDialog::ChooseStartPersonNow() {
     ShowLiveOptions();
 }
 
+void OptionsDialog::ScheduleLivingCount() {
+    livingCount_->start();
+}
+
+void OptionsDialog::CountLiving() {
+    const ui::BusyPointer busy;
+    ShowLivingCount(
+        privacy::LivingPeople::Find(tree_.Db(), {live_.LivingYears, privacy::ThisYear()})
+            .LivingCount());
+}
+
+void OptionsDialog::ShowLivingCount(std::int64_t count) {
+    whoIsLiving_->setText(QString("Who is treated as li&ving? (%1)").arg(count));
+}
+
+void OptionsDialog::OnWhoIsLiving() {
+    livingCount_->stop(); // the list counts them itself
+    LivingPeopleDialog list(platform_, tree_.Db(), live_.Living, live_.LivingYears, this);
+    ShowLivingCount(list.LivingCount());
+    list.exec();
+    ShowLivingCount(list.LivingCount()); // after the marks given there
+}
+
 void OptionsDialog::OnOk() {
     if (mode_ == Mode::Run) {
         if (!OfferToCreateOutputFolder()) {
@@ -437,12 +482,24 @@ void OptionsDialog::OnApply() {
         return;
     }
     db::RecordSet& row = *tree_.Options;
+    db::Database& database = tree_.Db();
+    // The Options row and the choice for living people are saved together or not at all.
     try {
+        database.BeginTrans();
         row.MoveFirst();
         SaveOptions(live_, row);
+        privacy::WritePrivacyChoice(database, {live_.Living, live_.LivingYears});
+        database.CommitTrans();
         live_.StoredBGColor = live_.BGColor;
     } catch (const db::StoreError& e) {
         row.CancelUpdate(); // the row stays as it was
+        if (database.InTransaction()) {
+            try {
+                database.Rollback();
+            } catch (const db::StoreError&) {
+                // a failed COMMIT may have ended the transaction already
+            }
+        }
         platform_.prompter.Message(MessageIcon::Critical, "Apply", db::FailureText(e));
     }
 }

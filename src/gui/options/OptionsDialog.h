@@ -20,7 +20,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
+class QTimer;
 
 namespace rw::options {
 
@@ -105,6 +107,14 @@ private:
     // A typed output folder that does not exist is offered to be created before a run; false
     // when the user agreed but it could not be.
     bool OfferToCreateOutputFolder();
+    // The list of the people treated as living under the years shown; its marks change the
+    // count on the button.
+    void OnWhoIsLiving();
+    // Counts the living again shortly, once the years stop changing: a large tree takes a
+    // moment to count.
+    void ScheduleLivingCount();
+    void CountLiving();
+    void ShowLivingCount(std::int64_t count);
     void OnOk();
     void OnApply();
     void OnCancel();
@@ -144,6 +154,10 @@ private:
     QCheckBox* gendexList_ = nullptr;
     QLineEdit* fileMax_ = nullptr;
     QLabel* label3_ = nullptr;
+    QComboBox* livingMode_ = nullptr;
+    QSpinBox* livingYears_ = nullptr;
+    QPushButton* whoIsLiving_ = nullptr;
+    QTimer* livingCount_ = nullptr;
 
     QGroupBox* titleFrame_ = nullptr;
     QLineEdit* bannTitle_ = nullptr;

@@ -3,6 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/TableDef.h"
 #include "gui/options/OptionsDialog.h"
+#include "privacy/LivingMode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace rw::options {
@@ -163,11 +166,47 @@ QWidget* OptionsDialog::BuildGeneralTab() {
     optionsGrid->addWidget(genSurnameList_, 1, 1);
     optionsGrid->addLayout(perFile, 2, 1);
 
+    // Who is treated as living and how the pages show them: every report has living people,
+    // so these stay enabled whatever the report type.
+    auto* living = Frame("LivingFrame", "Living People");
+    livingMode_ = new QComboBox;
+    livingMode_->setObjectName("LivingMode");
+    for (const LivingMode mode : kLivingModes) {
+        const std::string_view caption = LivingModeCaption(mode);
+        livingMode_->addItem(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    livingYears_ = new QSpinBox;
+    livingYears_->setObjectName("LivingYears");
+    livingYears_->setRange(kFewestLivingYears, kMostLivingYears);
+    livingYears_->setValue(kDefaultLivingYears);
+    whoIsLiving_ = Button("WhoIsLiving", "Who is treated as li&ving?");
+    auto* livingGrid = new QGridLayout(living);
+    livingGrid->addWidget(Caption("Living &people:", livingMode_), 0, 0);
+    livingGrid->addWidget(livingMode_, 0, 1, Qt::AlignLeft);
+    livingGrid->addWidget(Caption("Living up to (&years):", livingYears_), 1, 0);
+    livingGrid->addWidget(livingYears_, 1, 1, Qt::AlignLeft);
+    livingGrid->addWidget(whoIsLiving_, 1, 2, Qt::AlignRight);
+    livingGrid->setColumnStretch(2, 1);
+    connect(livingMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            live_.Living = kLivingModes[index];
+        }
+    });
+    connect(livingYears_, &QSpinBox::valueChanged, this, [this](int years) {
+        live_.LivingYears = years;
+        ScheduleLivingCount();
+    });
+    livingCount_ = new QTimer(this);
+    livingCount_->setSingleShot(true);
+    livingCount_->setInterval(250);
+
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(report);
     layout->addWidget(output);
     layout->addWidget(fileOptions_);
+    layout->addWidget(living);
     layout->addStretch();
     return tab;
 }

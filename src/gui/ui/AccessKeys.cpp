@@ -2,6 +2,7 @@
 #include "gui/ui/AccessKeys.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QWidget>
 
 namespace rw::ui {
@@ -43,10 +44,14 @@ QString GiveAccessKeys(QWidget* root, const QString& taken) {
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
     QString caption;
     for (QWidget* w : widgets) {
-        if (CaptionOf(w, caption) != nullptr) {
-            if (const QChar letter = MarkedLetter(caption); !letter.isNull()) {
-                used += letter;
-            }
+        // A caption that leads to its field (a list, a number box) keeps the letter it marks.
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->buddy() != nullptr) {
+            caption = label->text();
+        } else if (CaptionOf(w, caption) == nullptr) {
+            continue;
+        }
+        if (const QChar letter = MarkedLetter(caption); !letter.isNull()) {
+            used += letter;
         }
     }
     for (QWidget* w : widgets) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrl>
 
@@ -59,6 +60,29 @@ bool QtPrompter::AskYesNoDefaultNo(std::string_view title, std::string_view text
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+LivingAnswer QtPrompter::AskPublishLiving(std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, "Generate HTML", Lines(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setObjectName("PublishLiving");
+    QPushButton* protect = box.addButton("&Protect them", QMessageBox::AcceptRole);
+    protect->setObjectName("ProtectButton");
+    QPushButton* publish = box.addButton("Publish &anyway", QMessageBox::DestructiveRole);
+    publish->setObjectName("PublishButton");
+    QPushButton* cancel = box.addButton("&Cancel", QMessageBox::RejectRole);
+    cancel->setObjectName("CancelButton");
+    // Enter keeps the living private; publishing them takes a choice of its own.
+    box.setDefaultButton(protect);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == protect) {
+        return LivingAnswer::Protect;
+    }
+    if (box.clickedButton() == publish) {
+        return LivingAnswer::Publish;
+    }
+    return LivingAnswer::Cancel;
 }
 
 void QtEventPump::ProcessEvents() {

@@ -14,6 +14,8 @@ public:
     void Message(MessageIcon icon, std::string_view title, std::string_view text) override;
     bool AskYesNo(std::string_view title, std::string_view text) override;
     bool AskYesNoDefaultNo(std::string_view title, std::string_view text) override;
+    // A warning with "Protect them" (the default), "Publish anyway" and "Cancel" (Esc).
+    LivingAnswer AskPublishLiving(std::string_view text) override;
 };
 
 // Services the window at most about every 20 ms, so a Cancel click lands between two units
