@@ -273,6 +273,9 @@ TEST_F(LivingPeopleTest, TheQuestionBeforePublishingAnsweredEachWay) {
         EXPECT_EQ(!pages.empty(), c.written);
         if (c.answer == LivingAnswer::Publish) {
             EXPECT_NE(pages.find("1 JAN " + kJohnBorn), std::string::npos); // in full
+        } else if (c.answer == LivingAnswer::Protect) {
+            EXPECT_EQ(pages.find("1 JAN " + kJohnBorn), std::string::npos); // name only
+            EXPECT_NE(pages.find("John"), std::string::npos);
         }
     }
 }
