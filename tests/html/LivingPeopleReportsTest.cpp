@@ -132,6 +132,19 @@ TEST_F(LivingPeopleReports, ALeftOutPersonIsWalkedThroughToTheirDescendants) {
                      "<DT>" + font + "+Unknown</FONT>", "<DL>",
                      "<DL><DT>3. " + font + "Dora REED</FONT> - b. 1975, d. 1990", "</DL>", "</DL>",
                      "</DL>"}));
+
+    // The register: Beth has no entry and no number; her daughter is listed under "Private"
+    // and numbered on from Albert.
+    const std::string registerFolder = Run(ReportType::ModifiedRegister, LivingMode::LeaveOut);
+    const Lines entries = test::PageLines(registerFolder + "/mr0001.html");
+    const auto second = std::find(entries.begin(), entries.end(), "<A NAME = 'G2'>");
+    ASSERT_NE(second, entries.end());
+    EXPECT_EQ(Lines(second, std::find(second, entries.end(), "<HR><BR>")),
+              (Lines{"<A NAME = 'G2'>",
+                     "<FONT SIZE='+1' COLOR=#0000FF><CENTER>Second Generation</CENTER></FONT><P>",
+                     "<P>" + font + "Private</FONT>", "<P>Private had the following children:",
+                     "<OL TYPE=i>", "<LI> (F) - 2  Dora REED",
+                     "<BR>Dora was born 1975 at Harbour. ", "She died 1990. ", "</OL>"}));
 }
 
 } // namespace
