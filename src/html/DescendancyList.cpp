@@ -4,10 +4,10 @@
 #include "html/DescendancyList.h"
 
 #include "db/Individuals.h"
+#include "html/DescendancyMarkup.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "text/Dates.h"
-#include "text/HtmlColor.h"
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
 
@@ -35,10 +35,8 @@ void AddItem(std::string& dates, const std::string& item) {
 // line needs the anchor of that link, so the page can only be written once the plan is done.
 class DescendancyWalk {
 public:
-    explicit DescendancyWalk(ReportRun& run) : run_(run), w_(run.pages), indi_(run.People()) {
-        nameFont_ = "<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-                    "' COLOR=" + HtmlColor(run.options.INColor) + ">";
-    }
+    DescendancyWalk(ReportRun& run, DescendancyMarkup& markup)
+        : run_(run), w_(run.pages), indi_(run.People()), markup_(markup) {}
 
     // Walks from the start person; a Cancel ends the walk where it is.
     void Plan(std::int64_t start) {
@@ -86,34 +84,33 @@ public:
         for (const Step& s : steps_) {
             if (s.kind == Kind::Close) {
                 --open;
-                w_.WriteHTMLLine("</DL>"); // the end of a child's nested list
+                w_.WriteHTMLLine(markup_.Close()); // the end of a child's nested list
                 continue;
             }
             if (s.kind != Kind::Spouse && !cancelled_ && run_.CheckCancel()) {
                 for (; open > 0; --open) {
-                    w_.WriteHTMLLine("</DL>");
+                    w_.WriteHTMLLine(markup_.Close());
                 }
                 return;
             }
             if (s.kind != Kind::Spouse && run_.LeftOut(s.rin)) {
                 // A person left out: the list opens for their descendants, without their line.
                 open += s.kind == Kind::Repeat || s.gen > 1 ? 1 : 0;
-                w_.WriteHTMLLine("<DL>");
+                w_.WriteHTMLLine(markup_.Hidden());
                 continue;
             }
             const bool found = db::FindIndividual(indi_, s.rin);
             switch (s.kind) {
             case Kind::Person:
                 open += s.gen > 1 ? 1 : 0;
-                w_.WriteHTMLLine("<DL><DT>" + std::to_string(s.gen) + ". " +
-                                 (found ? Name(repeated_.contains(s.rin) ? s.rin : 0) + Dates()
-                                        : std::string()));
+                w_.WriteHTMLLine(found ? markup_.Person(s.gen, PageName(indi_),
+                                                        repeated_.contains(s.rin) ? s.rin : 0,
+                                                        Dates())
+                                       : markup_.Missing(s.gen));
                 break;
             case Kind::Repeat:
                 ++open;
-                w_.WriteHTMLLine("<DL><DT>" + std::to_string(s.gen) + ". " + Name(0) +
-                                 " - see <A HREF='#I" + std::to_string(s.rin) + "'>" +
-                                 std::to_string(s.ref) + "</A>");
+                w_.WriteHTMLLine(markup_.Repeat(s.gen, PageName(indi_), s.rin, s.ref));
                 break;
             default:
                 SpouseLine(found, s.ref);
@@ -166,7 +163,7 @@ private:
 
     void SpouseLine(bool found, std::int64_t date) {
         if (!found) {
-            w_.WriteHTMLLine("<DT>" + nameFont_ + "+Unknown</FONT>");
+            w_.WriteHTMLLine(markup_.UnknownSpouse());
             return;
         }
         std::string dates = Dates();
@@ -177,17 +174,7 @@ private:
         if (Withheld()) {
             dates.clear();
         }
-        w_.WriteHTMLLine("<DT>+" + Name(0) + dates);
-    }
-
-    // The name of the current row of People in the name font; anchor is the RIN that the
-    // later lines of a person reached again link to, 0 for none.
-    std::string Name(std::int64_t anchor) const {
-        if (anchor == 0) {
-            return nameFont_ + PageName(indi_) + "</FONT>";
-        }
-        return nameFont_ + "<A NAME='I" + std::to_string(anchor) + "'>" + PageName(indi_) +
-               "</A></FONT>";
+        w_.WriteHTMLLine(markup_.Spouse(PageName(indi_), dates, 0));
     }
 
     bool Withheld() const { return run_.DatesWithheld(indi_); }
@@ -213,7 +200,7 @@ private:
     ReportRun& run_;
     PageWriter& w_;
     db::RecordSet& indi_;
-    std::string nameFont_;
+    DescendancyMarkup& markup_;
     std::vector<Frame> stack_;
     std::vector<Step> steps_;
     std::vector<std::string> marrDates_;
@@ -236,11 +223,12 @@ bool DescList(ReportRun& run) {
     // The bar counts the people written in full: at most everyone in the tree.
     run.ExpectProgress(indi.RecordCount());
     w.HtmlHead();
-    w.WriteHTMLLine("<DL>");
-    DescendancyWalk walk(run);
+    const std::unique_ptr<DescendancyMarkup> markup = MakeDescendancyMarkup(run.options);
+    w.WriteHTMLLine(markup->Begin());
+    DescendancyWalk walk(run, *markup);
     walk.Plan(indi.Number("RIN"));
     walk.Write();
-    w.WriteHTMLLine("</DL>");
+    w.WriteHTMLLine(markup->End());
     w.HtmlFoot();
     w.ClosePage();
     return !run.ui.pump.Cancelled();

@@ -98,7 +98,11 @@ void PageWriter::WriteHTMLLine(std::string_view line) {
     if (TrimBlanks(line).empty() || !file_.IsOpen()) {
         return;
     }
-    text::AppendAscii(buffer_, line);
+    if (Modern()) {
+        buffer_ += line;
+    } else {
+        text::AppendAscii(buffer_, line);
+    }
     buffer_ += "\r\n";
     if (buffer_.size() >= kFlushSize) {
         Flush();
@@ -134,7 +138,18 @@ void PageWriter::AbandonPage() {
     ownStaging_.reset();
 }
 
+ModernFrame PageWriter::Frame() const {
+    return {cHead,      ReportTitle,  Nav,
+            SearchForm, SearchScript, o_.IncludeDate ? updateDate_ : std::string()};
+}
+
 void PageWriter::HtmlHead() {
+    if (Modern()) {
+        for (const std::string& line : ModernHeadLines(o_, Frame())) {
+            WriteHTMLLine(line);
+        }
+        return;
+    }
     WriteHTMLLine("<!-- This document created by Rootweave v" + std::string(VersionText) + "-->");
     WriteHTMLLine("<!-- DOCTYPE HTML PUBLIC -//W3//DTD HTML 3.2//EN-->");
     WriteHTMLLine("<HTML>");
@@ -165,6 +180,12 @@ void PageWriter::HtmlHead() {
 }
 
 void PageWriter::HtmlFoot() {
+    if (Modern()) {
+        for (const std::string& line : ModernFootLines(o_, Frame())) {
+            WriteHTMLLine(line);
+        }
+        return;
+    }
     if (o_.UseURLOption) {
         WriteHTMLLine("<BR><BR>");
         if (o_.HomeImageSel) {

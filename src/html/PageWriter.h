@@ -1,6 +1,7 @@
 // The page writer: page file names, the one open page file, its head and footer.
 #pragma once
 
+#include "html/ModernFrame.h"
 #include "html/SiteStaging.h"
 #include "options/HtmlOptions.h"
 
@@ -24,6 +25,11 @@ public:
     // Run-wide texts: the banner title of the run and the page title of the report.
     std::string ReportTitle;
     std::string cHead;
+    // Modern pages only: the report's links in the header, the search form and its script.
+    std::vector<NavLink> Nav;
+    std::string SearchForm;
+    std::string SearchScript;
+    bool Modern() const { return o_.Style == PageStyle::Modern; }
 
     // Page n of the report: prefix + n with at least four digits + "." + extension. A number
     // above 9999 keeps all its digits, so a large tree never writes over an earlier page.
@@ -45,7 +51,8 @@ public:
 
     // Starts the new file fileName of DirName; throws PageError when it cannot.
     void OpenPage(std::string_view fileName);
-    // Writes a line unless it is empty or blanks only, ended by CR LF, in ASCII form.
+    // Writes a line unless it is empty or blanks only, ended by CR LF: in ASCII form with
+    // character references on a Classic page, as UTF-8 on a Modern one.
     void WriteHTMLLine(std::string_view line);
     // Writes bytes as they are (a file that is not a page, such as gendex.txt).
     void WriteBytes(std::string_view bytes);
@@ -62,6 +69,7 @@ public:
 
 private:
     void Flush();
+    ModernFrame Frame() const;
     const HtmlOptions& o_;
     long fileMax_;
     long pagesClosed_ = 0;

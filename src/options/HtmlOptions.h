@@ -18,6 +18,10 @@ enum class ReportType {
     Ahnentafel
 };
 
+// How the pages look: Classic writes them as they always were (HTML 3.2, ASCII with character
+// references); Modern writes HTML5 pages with one stylesheet, a front page and a search box.
+enum class PageStyle { Classic, Modern };
+
 inline constexpr std::int32_t kWhite = 16777215;
 inline constexpr std::int32_t kBlack = 0;
 inline constexpr std::int32_t kBlue = 16711680;
@@ -67,6 +71,8 @@ struct HtmlOptions {
     // a person may be living: kept in the tree's settings, beside the Options row.
     LivingMode Living = LivingMode::ShowAll;
     int LivingYears = kDefaultLivingYears;
+    // The page style, kept in the tree's settings too.
+    PageStyle Style = PageStyle::Classic;
 
     // Run-only options.
     ReportType RepType = ReportType::None;

@@ -6,6 +6,7 @@
 #include "db/StoreError.h"
 #include "db/TreeDatabase.h"
 #include "db/TreeSettings.h"
+#include "options/PageStyleChoice.h"
 #include "options/ReportChoice.h"
 #include "options/StoredOptions.h"
 #include "privacy/PrivacyChoice.h"
@@ -263,6 +264,7 @@ HtmlOptions NewRunOptions(db::TreeDatabase& tree, LastRunChoices choices) {
     const privacy::PrivacyChoice privacy = privacy::ReadPrivacyChoice(tree.Db());
     live.Living = privacy.mode;
     live.LivingYears = privacy.years;
+    live.Style = ReadPageStyle(tree.Db());
     RestoreLastRun(tree, live, choices);
     return live;
 }
