@@ -10,6 +10,7 @@
 #include "html/ReportDriver.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
+#include "options/PageStyleChoice.h"
 #include "options/ReportChoice.h"
 #include "options/StoredOptions.h"
 #include "privacy/PrivacyChoice.h"
@@ -62,6 +63,15 @@ std::optional<LivingMode> LivingModeOfWord(std::string_view word) {
     return std::nullopt;
 }
 
+std::optional<PageStyle> PageStyleOfWord(std::string_view word) {
+    for (const PageStyle style : {PageStyle::Classic, PageStyle::Modern}) {
+        if (text::EqualNoCase(PageStyleKeyword(style), word)) {
+            return style;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string LivingYearsRange() {
     return "a whole number from " + std::to_string(kFewestLivingYears) + " to " +
            std::to_string(kMostLivingYears);
@@ -87,6 +97,7 @@ struct GenerateArgs {
     std::optional<std::string> title;
     std::optional<std::string> living;
     std::optional<std::string> livingYears;
+    std::optional<std::string> style;
 };
 
 int Generate(const GenerateArgs& a) {
@@ -145,6 +156,9 @@ int Generate(const GenerateArgs& a) {
         if (a.livingYears) {
             o.LivingYears = privacy::LivingYearsFromText(*a.livingYears).value_or(o.LivingYears);
         }
+        if (a.style) {
+            o.Style = PageStyleOfWord(*a.style).value_or(o.Style);
+        }
         if (!html::PrepareRun(tree, o, prompter)) {
             return kExitFailed;
         }
@@ -181,6 +195,14 @@ bool SetPrivacyOption(HtmlOptions& o, std::string_view name, std::string_view va
         }
         return true;
     }
+    if (text::EqualNoCase(name, "Style")) {
+        if (const auto style = PageStyleOfWord(value)) {
+            o.Style = *style;
+        } else {
+            error = "Style takes classic or modern, not \"" + std::string(value) + "\"";
+        }
+        return true;
+    }
     if (text::EqualNoCase(name, "LivingYears")) {
         if (const auto years = privacy::LivingYearsFromText(value)) {
             o.LivingYears = *years;
@@ -209,13 +231,15 @@ int Options(const std::string& database, const std::vector<std::string>& setting
                 std::cout << name << "=" << row.Text(name) << "\n";
             }
             std::cout << "Living=" << LivingModeKeyword(stored.mode) << "\n"
-                      << "LivingYears=" << stored.years << std::endl;
+                      << "LivingYears=" << stored.years << "\n"
+                      << "Style=" << PageStyleKeyword(ReadPageStyle(tree.Db())) << std::endl;
             return kExitDone;
         }
         HtmlOptions o = InitialHtmlOptions();
         LoadOptions(row, o, TextsLoaded::All); // every text as the row holds it, cleared ones too
         o.Living = stored.mode;
         o.LivingYears = stored.years;
+        o.Style = ReadPageStyle(tree.Db());
         for (const std::string& setting : settings) {
             const auto eq = setting.find('=');
             std::string error;
@@ -239,6 +263,7 @@ int Options(const std::string& database, const std::vector<std::string>& setting
         InOneTransaction(tree.Db(), [&] {
             SaveOptions(o, row, TextsLoaded::All);
             privacy::WritePrivacyChoice(tree.Db(), {o.Living, o.LivingYears});
+            WritePageStyle(tree.Db(), o.Style);
             return true;
         });
     } catch (const db::StoreError& e) {
@@ -281,6 +306,14 @@ void AddReportCommands(CLI::App& app, CommandResult& result) {
     gen->add_flag("--no-update-date", a->noUpdateDate, "No update date in the page foot");
     gen->add_option("--date", a->date, "The update date text (default: today, long form)");
     gen->add_option("--title", a->title, "The banner title");
+    gen->add_option("--style", a->style, "The page style, this run only: classic or modern")
+        ->check(CLI::Validator(
+            [](const std::string& word) {
+                return PageStyleOfWord(word) ? std::string()
+                                             : "\"" + word + "\" is not classic or modern";
+            },
+            ""))
+        ->type_name("STYLE");
     gen->add_option("--living", a->living,
                     "How the pages show the people treated as living, this run only: " +
                         LivingModeWords())

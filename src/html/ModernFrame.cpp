@@ -40,7 +40,7 @@ std::vector<std::string> ModernHeadLines(const HtmlOptions& o, const ModernFrame
         lines.push_back("<script src=\"" + Attr(frame.searchScript) + "\" defer></script>");
     }
     for (const char* line :
-         {"</head>", "<body>", "<a class=\"skip-link\" href=\"#main\">Skip to the content</a>",
+         {"</head>", "<body>", "<a class=\"skip-link\" href=\"#content\">Skip to the content</a>",
           "<header class=\"site-header\">"}) {
         lines.emplace_back(line);
     }
@@ -48,9 +48,10 @@ std::vector<std::string> ModernHeadLines(const HtmlOptions& o, const ModernFrame
         lines.push_back("<img class=\"banner\" src=\"" + Attr(TrimBlanks(o.BannFile)) +
                         "\" alt=\"\">");
     }
-    if (o.UseTitle && !TrimBlanks(frame.bannerTitle).empty()) {
-        lines.push_back("<p class=\"site-title\">" + frame.bannerTitle + "</p>");
-    }
+    // The page's one h1: the banner title the user chose, else the report's name.
+    const bool banner = o.UseTitle && !TrimBlanks(frame.bannerTitle).empty();
+    lines.push_back("<h1 class=\"site-title\">" + (banner ? frame.bannerTitle : frame.pageTitle) +
+                    "</h1>");
     if (!frame.nav.empty()) {
         lines.push_back("<nav class=\"report-nav\" aria-label=\"Report\"><ul>");
         for (const NavLink& link : frame.nav) {
@@ -60,8 +61,7 @@ std::vector<std::string> ModernHeadLines(const HtmlOptions& o, const ModernFrame
     }
     lines.push_back(frame.searchForm);
     lines.push_back("</header>");
-    lines.push_back("<main id=\"main\">");
-    lines.push_back("<h1>" + frame.pageTitle + "</h1>");
+    lines.push_back("<main id=\"content\">");
     return lines;
 }
 

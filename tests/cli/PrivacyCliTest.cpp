@@ -64,10 +64,12 @@ TEST_F(PrivacyCli, MarksAreAppliedAllOrNothingAndTheListFollowsThem) {
 TEST_F(PrivacyCli, OptionsShowAndSetTheChoiceForTheLiving) {
     ProgramRun r = Cli("options " + db_);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.out.ends_with("\nEMailAddress=\nLiving=show\nLivingYears=100\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nEMailAddress=\nLiving=show\nLivingYears=100\nStyle=classic\n"))
+        << r.out;
 
     ASSERT_EQ(Cli("options " + db_ + " living=Name-Only LivingYears=60").status, 0);
-    EXPECT_TRUE(Cli("options " + db_).out.ends_with("\nLiving=name-only\nLivingYears=60\n"));
+    EXPECT_TRUE(
+        Cli("options " + db_).out.ends_with("\nLiving=name-only\nLivingYears=60\nStyle=classic\n"));
     // The stored years decide who is living (Ida, born 1950, no longer is), the stored mode
     // how the pages show them.
     EXPECT_EQ(Cli("privacy " + db_).out,
@@ -92,7 +94,8 @@ TEST_F(PrivacyCli, OptionsShowAndSetTheChoiceForTheLiving) {
         r = Cli("options " + db_ + " " + c.settings);
         EXPECT_EQ(r.status, c.status) << c.settings;
         EXPECT_EQ(r.err, c.err) << c.settings;
-        EXPECT_TRUE(Cli("options " + db_).out.ends_with("\nLiving=name-only\nLivingYears=60\n"))
+        EXPECT_TRUE(Cli("options " + db_)
+                        .out.ends_with("\nLiving=name-only\nLivingYears=60\nStyle=classic\n"))
             << c.settings;
     }
 }
@@ -129,7 +132,8 @@ TEST_F(PrivacyCli, GenerateWarnsUnlessTheLivingAreProtected) {
             EXPECT_EQ(r.err, c.err) << c.flags;
         }
     }
-    EXPECT_TRUE(Cli("options " + db_).out.ends_with("\nLiving=show\nLivingYears=100\n"));
+    EXPECT_TRUE(
+        Cli("options " + db_).out.ends_with("\nLiving=show\nLivingYears=100\nStyle=classic\n"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "html/PrepareRun.h"
 #include "options/OptionChecks.h"
 #include "options/OptionsRecord.h"
+#include "options/PageStyleChoice.h"
 #include "options/ReportChoice.h"
 #include "privacy/LivingPeople.h"
 #include "privacy/PrivacyChoice.h"
@@ -207,6 +208,10 @@ void OptionsDialog::ShowLiveOptions() {
             std::find(std::begin(kLivingModes), std::end(kLivingModes), live_.Living);
         livingMode_->setCurrentIndex(
             mode == std::end(kLivingModes) ? 0 : static_cast<int>(mode - std::begin(kLivingModes)));
+    }
+    {
+        const QSignalBlocker block(pageStyle_);
+        pageStyle_->setCurrentIndex(live_.Style == PageStyle::Modern ? 1 : 0);
     }
     if (livingYears_->value() != live_.LivingYears) {
         const QSignalBlocker block(livingYears_);
@@ -489,6 +494,7 @@ void OptionsDialog::OnApply() {
         row.MoveFirst();
         SaveOptions(live_, row);
         privacy::WritePrivacyChoice(database, {live_.Living, live_.LivingYears});
+        WritePageStyle(database, live_.Style);
         database.CommitTrans();
         live_.StoredBGColor = live_.BGColor;
     } catch (const db::StoreError& e) {

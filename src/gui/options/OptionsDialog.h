@@ -156,6 +156,7 @@ private:
     QLabel* label3_ = nullptr;
     QComboBox* livingMode_ = nullptr;
     QSpinBox* livingYears_ = nullptr;
+    QComboBox* pageStyle_ = nullptr;
     QPushButton* whoIsLiving_ = nullptr;
     QTimer* livingCount_ = nullptr;
 

@@ -3,6 +3,7 @@
 #include "db/RecordSet.h"
 #include "db/TableDef.h"
 #include "gui/options/OptionsDialog.h"
+#include "options/PageStyleChoice.h"
 #include "privacy/LivingMode.h"
 
 #include <QCheckBox>
@@ -188,6 +189,22 @@ QWidget* OptionsDialog::BuildGeneralTab() {
     livingGrid->addWidget(livingYears_, 1, 1, Qt::AlignLeft);
     livingGrid->addWidget(whoIsLiving_, 1, 2, Qt::AlignRight);
     livingGrid->setColumnStretch(2, 1);
+    // The page style: Classic as the pages always were, or Modern.
+    pageStyle_ = new QComboBox;
+    pageStyle_->setObjectName("PageStyle");
+    for (const PageStyle style : {PageStyle::Classic, PageStyle::Modern}) {
+        const std::string_view caption = PageStyleCaption(style);
+        pageStyle_->addItem(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    auto* pages = Frame("PageStyleFrame", "Pages");
+    auto* pagesRow = new QHBoxLayout(pages);
+    pagesRow->addWidget(Caption("Page s&tyle:", pageStyle_));
+    pagesRow->addWidget(pageStyle_);
+    pagesRow->addStretch();
+    connect(pageStyle_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        live_.Style = index == 1 ? PageStyle::Modern : PageStyle::Classic;
+    });
     connect(livingMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) {
             live_.Living = kLivingModes[index];
@@ -207,6 +224,7 @@ QWidget* OptionsDialog::BuildGeneralTab() {
     layout->addWidget(output);
     layout->addWidget(fileOptions_);
     layout->addWidget(living);
+    layout->addWidget(pages);
     layout->addStretch();
     return tab;
 }
