@@ -103,10 +103,13 @@ public:
             switch (s.kind) {
             case Kind::Person:
                 open += s.gen > 1 ? 1 : 0;
-                w_.WriteHTMLLine(found ? markup_.Person(s.gen, PageName(indi_),
-                                                        repeated_.contains(s.rin) ? s.rin : 0,
-                                                        Dates())
-                                       : markup_.Missing(s.gen));
+                if (found) {
+                    w_.WriteHTMLLine(markup_.Person(s.gen, PageName(indi_), s.rin,
+                                                    repeated_.contains(s.rin), Dates()));
+                    run_.Listed(s.rin, w_.PageName(1), "I" + std::to_string(s.rin));
+                } else {
+                    w_.WriteHTMLLine(markup_.Missing(s.gen));
+                }
                 break;
             case Kind::Repeat:
                 ++open;

@@ -15,9 +15,9 @@ public:
 
     std::string Begin() override { return "<DL>"; }
     std::string End() override { return "</DL>"; }
-    std::string Person(long gen, const std::string& name, std::int64_t anchor,
+    std::string Person(long gen, const std::string& name, std::int64_t rin, bool linked,
                        const std::string& dates) override {
-        return "<DL><DT>" + std::to_string(gen) + ". " + Name(name, anchor) + dates;
+        return "<DL><DT>" + std::to_string(gen) + ". " + Name(name, linked ? rin : 0) + dates;
     }
     std::string Missing(long gen) override { return "<DL><DT>" + std::to_string(gen) + ". "; }
     std::string Repeat(long gen, const std::string& name, std::int64_t rin,
@@ -54,10 +54,11 @@ public:
         }
         return closing + "</div>";
     }
-    std::string Person(long gen, const std::string& name, std::int64_t anchor,
+    // Every person written in full has an id: the search and the other reports link to it.
+    std::string Person(long gen, const std::string& name, std::int64_t rin, bool,
                        const std::string& dates) override {
         ++open_;
-        const std::string id = anchor != 0 ? " id=\"I" + std::to_string(anchor) + "\"" : "";
+        const std::string id = " id=\"I" + std::to_string(rin) + "\"";
         return "<ol class=\"descendants\"><li><p class=\"person\"" + id +
                "><span class=\"generation-number\">" + std::to_string(gen) +
                ".</span> <span class=\"person-name\">" + name + "</span>" + dates + "</p>";

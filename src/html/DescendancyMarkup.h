@@ -18,9 +18,9 @@ public:
     // Before the first person and after the last: the whole list.
     virtual std::string Begin() = 0;
     virtual std::string End() = 0;
-    // A person written in full: generation, name (page text), the RIN that later lines link to
-    // (0 when none does), the dates (" - b. 1900, d. 1970" or "").
-    virtual std::string Person(long gen, const std::string& name, std::int64_t anchor,
+    // A person written in full: generation, name (page text), RIN, whether later lines link
+    // to this one, the dates (" - b. 1900, d. 1970" or "").
+    virtual std::string Person(long gen, const std::string& name, std::int64_t rin, bool linked,
                                const std::string& dates) = 0;
     // A child link naming no stored individual: the generation number alone.
     virtual std::string Missing(long gen) = 0;

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rw::html {
 
@@ -53,6 +54,19 @@ public:
     bool GendexDatesWithheld(const db::RecordSet& indi) const;
     // Gives a record set of IndiTbl the filter of the run's mode for living people.
     void ShowThroughPrivacy(db::RecordSet& indi) const;
+
+    // A person written in full at page#anchor: the Modern search finds them there.
+    void Listed(std::int64_t rin, std::string page, std::string anchor) {
+        if (options.Style == PageStyle::Modern) {
+            listed.push_back({rin, std::move(page), std::move(anchor)});
+        }
+    }
+    struct ListedPerson {
+        std::int64_t rin;
+        std::string page;
+        std::string anchor;
+    };
+    std::vector<ListedPerson> listed;
 
     // Puts IndiTbl (index RIN) on the start person, StartRIN; false when it is not in the tree.
     bool FindStartPerson();
