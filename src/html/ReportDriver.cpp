@@ -174,7 +174,8 @@ std::string PublishedText(const ReportOutcome& outcome, const HtmlOptions& optio
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
                              const std::string& updateDate) {
     ReportOutcome outcome;
-    if (!OptionsValid(options, ui.prompter)) {
+    // PrepareRun checked the same options with the user, warnings included.
+    if (!OptionsValid(options, ui.prompter, ContrastWarnings::Skip)) {
         return outcome;
     }
     const Builder builder = BuilderOf(options.RepType);
