@@ -4,6 +4,7 @@
 #include "html/ModernFrame.h"
 
 #include "base/Interaction.h"
+#include "html/ModernStyle.h"
 #include "html/PageWriter.h"
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
@@ -19,10 +20,6 @@ std::string Attr(std::string_view value) {
 }
 
 } // namespace
-
-std::string StylesheetFile(std::string_view prefix) {
-    return std::string(TrimBlanks(prefix)) + "style.css";
-}
 
 std::vector<std::string> ModernHeadLines(const HtmlOptions& o, const ModernFrame& frame) {
     const std::string prefix(TrimBlanks(o.FilePrefix));

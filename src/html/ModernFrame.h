@@ -25,9 +25,6 @@ struct ModernFrame {
     std::string updateDate;   // "" for none
 };
 
-// The site's shared files of a run with file prefix p.
-std::string StylesheetFile(std::string_view prefix);
-
 std::vector<std::string> ModernHeadLines(const HtmlOptions& o, const ModernFrame& frame);
 std::vector<std::string> ModernFootLines(const HtmlOptions& o, const ModernFrame& frame);
 

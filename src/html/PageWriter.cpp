@@ -119,6 +119,16 @@ void PageWriter::WriteBytes(std::string_view bytes) {
     }
 }
 
+void PageWriter::WriteWholeFile(std::string_view fileName, std::string_view content,
+                                Counted counted) {
+    OpenPage(fileName);
+    WriteBytes(content);
+    ClosePage();
+    if (counted == Counted::No) {
+        --pagesClosed_;
+    }
+}
+
 void PageWriter::ClosePage() {
     if (!file_.IsOpen()) {
         return;

@@ -56,6 +56,12 @@ public:
     void WriteHTMLLine(std::string_view line);
     // Writes bytes as they are (a file that is not a page, such as gendex.txt).
     void WriteBytes(std::string_view bytes);
+    // Writes a whole file and closes it: a page written in one piece (a front page), or a file
+    // that is published with the run but not counted among its pages (a stylesheet, a script).
+    enum class Counted { AsPage, No };
+    void WriteWholeFile(std::string_view fileName, std::string_view content, Counted counted);
+    // The text of "Last Updated ...".
+    const std::string& UpdateDate() const { return updateDate_; }
     void HtmlHead();
     void HtmlFoot();
     // Closes the open page; throws PageError when its content could not be written.

@@ -7,6 +7,7 @@
 #include "html/Ahnentafel.h"
 #include "html/DescendancyList.h"
 #include "html/FamilyGroupRecords.h"
+#include "html/ModernSite.h"
 #include "html/Register.h"
 #include "html/ReportRun.h"
 #include "html/SiteStaging.h"
@@ -68,7 +69,8 @@ std::vector<std::string> OldPages(const HtmlOptions& o) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(o.DirName, ec)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && IsOldPage(name, prefix, o.FileExtension, familyRecords)) {
+        if (entry.is_regular_file(ec) && (IsOldPage(name, prefix, o.FileExtension, familyRecords) ||
+                                          IsOldSearchFile(name, prefix))) {
             pages.push_back(name);
         }
     }
@@ -168,13 +170,15 @@ std::string ReportCaption(ReportType type) {
 std::string PublishedText(const ReportOutcome& outcome, const HtmlOptions& options) {
     return std::to_string(outcome.pagesWritten) +
            (outcome.pagesWritten == 1 ? " page was" : " pages were") + " written to " +
-           options.DirName + ".";
+           options.DirName + "." +
+           (outcome.frontPageNote.empty() ? std::string() : " " + outcome.frontPageNote);
 }
 
 ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options, Interaction ui,
                              const std::string& updateDate) {
     ReportOutcome outcome;
-    if (!OptionsValid(options, ui.prompter)) {
+    // PrepareRun checked the same options with the user, warnings included.
+    if (!OptionsValid(options, ui.prompter, ContrastWarnings::Skip)) {
         return outcome;
     }
     const Builder builder = BuilderOf(options.RepType);
@@ -206,7 +210,24 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
             // The open tree's own file is never a page of the run, whatever its name.
             staging.emplace(options.DirName, tree.Db().Path());
             run.pages.StageInto(&*staging);
-            run.pages.ReportTitle = options.BannTitle;
+            run.pages.ReportTitle = runOptions.BannTitle;
+            if (run.pages.Modern()) {
+                SetUpModernPages(run);
+                if (!run.frontPage.empty()) {
+                    outcome.firstPage = run.frontPage;
+                }
+                if (run.frontPage != "index." + options.FileExtension) {
+                    outcome.frontPageNote =
+                        run.frontPage.empty()
+                            ? "index." + options.FileExtension +
+                                  " in this folder was not written by Rootweave and was kept; "
+                                  "no front page was written."
+                            : "index." + options.FileExtension +
+                                  " in this folder was not written by Rootweave and was kept; "
+                                  "the front page is " +
+                                  run.frontPage + ".";
+                }
+            }
             const RunMemoryMap map(tree.Db());
             tree.Db().BeginTrans();
             // What the run chose is kept with its pages: a failed or cancelled run leaves the
@@ -215,6 +236,9 @@ ReportOutcome GenerateReport(db::TreeDatabase& tree, const HtmlOptions& options,
             const bool completed = builder(run);
             run.pages.AbandonPage(); // a builder stopped by Cancel may leave its page open
             if (completed) {
+                if (run.pages.Modern()) {
+                    WriteModernSite(run);
+                }
                 run.FinishProgress();
                 RememberPublished(tree.Db(), options, outcome, run.pages.PagesClosed());
                 staging->Publish(OldPages(options));

@@ -20,6 +20,8 @@ struct ReportOutcome {
     std::string firstPage;  // file name of the first page of the run
     long fileMax = 0;       // the individuals per page it used (family group records)
     long pagesWritten = 0;  // the files a completed run published
+    // A Modern run whose folder holds someone else's index.html: what it did instead.
+    std::string frontPageNote;
 };
 
 // Runs one report with the live options, from the start person StartRIN (PrepareRun has

@@ -67,6 +67,8 @@ public:
         std::string anchor;
     };
     std::vector<ListedPerson> listed;
+    // The front page of a Modern run ("" for none).
+    std::string frontPage;
 
     // Puts IndiTbl (index RIN) on the start person, StartRIN; false when it is not in the tree.
     bool FindStartPerson();

@@ -1,6 +1,7 @@
 // The option checks and run checks, in the order the user sees their messages.
 #include "options/OptionChecks.h"
 
+#include "options/ColorContrast.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
 
@@ -65,9 +66,26 @@ bool SafeHomeAddress(std::string_view address) {
     return scheme == "http" || scheme == "https";
 }
 
+// Warns when color (of the text or of the links, named by what and whose) on the background
+// is below the readable contrast. A value that is no colour is not written to the pages, so
+// needs no warning.
+void WarnOnLowContrast(Prompter& prompter, std::string_view title, std::string_view what,
+                       std::string_view whose, std::int32_t color, std::int32_t background) {
+    const std::optional<double> ratio = ContrastRatio(color, background);
+    if (!ratio || *ratio >= kReadableContrast) {
+        return;
+    }
+    prompter.Message(MessageIcon::Exclamation, title,
+                     "The " + std::string(what) +
+                         " color on the background color has a contrast ratio of " +
+                         ContrastText(*ratio) + ", below the " + ContrastText(kReadableContrast) +
+                         " that keeps " + std::string(whose) +
+                         " readable for everyone. The pages will use the colors as chosen.");
+}
+
 } // namespace
 
-bool OptionsValid(const HtmlOptions& o, Prompter& prompter) {
+bool OptionsValid(const HtmlOptions& o, Prompter& prompter, ContrastWarnings warnings) {
     Checker c(prompter);
     if (o.UseBkgnd) {
         c.Image(o.BkgndFile, "Backgound Image File", "Background Image File");
@@ -99,6 +117,11 @@ bool OptionsValid(const HtmlOptions& o, Prompter& prompter) {
         if (o.EMailTextSel) {
             c.LinkText(o.EMailText, "E-Mail Link Text", "EMail Link Text");
         }
+    }
+    if (!c.Failed() && warnings == ContrastWarnings::Show) {
+        WarnOnLowContrast(prompter, "Text Background/Foreground", "text", "text", o.FGColor,
+                          o.BGColor);
+        WarnOnLowContrast(prompter, "Normal Links", "link", "links", o.LKColor, o.BGColor);
     }
     return !c.Failed();
 }

@@ -1,6 +1,7 @@
 // The option checks and run checks: which messages one press shows, in which order.
 #include "options/OptionChecks.h"
 
+#include "options/ColorContrast.h"
 #include "support/TestSupport.h"
 
 #include <functional>
@@ -210,3 +211,73 @@ TEST(RunChecks, PrefixReportStartPersonAndDirectory) {
 }
 
 } // namespace
+
+TEST(ContrastRatio, MeasuresLuminanceContrastOfStoredColours) {
+    EXPECT_DOUBLE_EQ(*ContrastRatio(kBlack, kWhite), 21.0);
+    EXPECT_DOUBLE_EQ(*ContrastRatio(kWhite, kBlack), 21.0);
+    EXPECT_DOUBLE_EQ(*ContrastRatio(0x336699, 0x336699), 1.0);
+    // Grey #767676 is the lightest grey that reads on white, #777777 just misses it.
+    EXPECT_GE(*ContrastRatio(0x767676, kWhite), kReadableContrast);
+    EXPECT_LT(*ContrastRatio(0x777777, kWhite), kReadableContrast);
+    // The channels are stored red first: pure blue and pure red differ greatly on white.
+    EXPECT_EQ(ContrastText(*ContrastRatio(kBlue, kWhite)), "8.5:1");
+    EXPECT_EQ(ContrastText(*ContrastRatio(kRed, kWhite)), "3.9:1");
+    EXPECT_EQ(ContrastText(4.4999), "4.4:1"); // never rounded up to the readable ratio
+    EXPECT_FALSE(ContrastRatio(-1, kWhite));
+    EXPECT_FALSE(ContrastRatio(kBlack, 0x1000000));
+}
+
+TEST(OptionsValid, WarnsAboutHardToReadColoursWithoutFailing) {
+    const std::string text = "Text Background/Foreground: The text color on the background "
+                             "color has a contrast ratio of ";
+    const std::string textEnd = ", below the 4.5:1 that keeps text readable for everyone. The "
+                                "pages will use the colors as chosen.";
+    const std::string links = "Normal Links: The link color on the background color has a "
+                              "contrast ratio of ";
+    const std::string linksEnd = ", below the 4.5:1 that keeps links readable for everyone. The "
+                                 "pages will use the colors as chosen.";
+    const struct {
+        const char* what;
+        std::function<void(HtmlOptions&)> set;
+        Lines expected;
+        bool valid;
+    } cases[] = {
+        {"grey text just readable", [](HtmlOptions& o) { o.FGColor = 0x767676; }, {}, true},
+        {"grey text just too light",
+         [](HtmlOptions& o) { o.FGColor = 0x777777; },
+         {text + "4.4:1" + textEnd},
+         true},
+        {"yellow links on white",
+         [](HtmlOptions& o) { o.LKColor = 0x00FFFF; },
+         {links + "1.0:1" + linksEnd},
+         true},
+        {"a dark background: text, then links",
+         [](HtmlOptions& o) { o.BGColor = 0x302010; },
+         {text + "1.2:1" + textEnd, links + "1.9:1" + linksEnd},
+         true},
+        {"a failed check is said alone",
+         [](HtmlOptions& o) {
+             o.BGColor = 0x302010;
+             o.UseTitle = true;
+         },
+         {"Banner Image File: Missing Banner Title"},
+         false},
+        {"a value that is no colour is not measured",
+         [](HtmlOptions& o) { o.BGColor = -1; },
+         {},
+         true},
+    };
+    for (const auto& c : cases) {
+        HtmlOptions o;
+        c.set(o);
+        test::ScriptedPrompter p;
+        ExpectLines(p, c.expected);
+        EXPECT_EQ(OptionsValid(o, p), c.valid) << c.what;
+        EXPECT_EQ(Messages(p), c.expected) << c.what;
+        test::ScriptedPrompter quiet; // the report run's second check: failures only
+        const Lines failures = c.valid ? Lines{} : c.expected;
+        ExpectLines(quiet, failures);
+        EXPECT_EQ(OptionsValid(o, quiet, ContrastWarnings::Skip), c.valid) << c.what;
+        EXPECT_EQ(Messages(quiet), failures) << c.what;
+    }
+}
