@@ -97,18 +97,19 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
         if (name.ends_with(".html") || name.ends_with(".htm")) {
             contents[name] = ReadFile(entry.path().string());
             auto& set = anchors[name];
-            static const std::regex anchor("NAME *= *'([^']*)'");
+            // Classic pages name anchors NAME='...'; Modern pages give elements id="...".
+            static const std::regex anchor("NAME *= *'([^']*)'|id=\"([^\"]*)\"");
             for (std::sregex_iterator it(contents[name].begin(), contents[name].end(), anchor), end;
                  it != end; ++it) {
-                set.insert((*it)[1]);
+                set.insert((*it)[1].matched ? (*it)[1] : (*it)[2]);
             }
         }
     }
     std::vector<std::string> broken;
-    static const std::regex href("HREF='([^']*)'");
+    static const std::regex href("HREF='([^']*)'|href=\"([^\"]*)\"");
     for (const auto& [name, content] : contents) {
         for (std::sregex_iterator it(content.begin(), content.end(), href), end; it != end; ++it) {
-            const std::string target = (*it)[1];
+            const std::string target = (*it)[1].matched ? (*it)[1] : (*it)[2];
             if (target.starts_with("mailto:") || target.find("://") != std::string::npos) {
                 continue;
             }
@@ -116,6 +117,10 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
             std::string page = hash == std::string::npos ? target : target.substr(0, hash);
             if (page.empty()) {
                 page = name; // "#12" is an anchor of the same page
+            }
+            if (!page.ends_with(".html") && !page.ends_with(".htm") && hash == std::string::npos &&
+                std::filesystem::is_regular_file(std::filesystem::path(dir) / page)) {
+                continue; // a stylesheet or another file of the site
             }
             const auto found = anchors.find(page);
             if (found == anchors.end() ||
