@@ -2,6 +2,7 @@
 // and her living husband, and their granddaughter who died young. What each mode must keep
 // off the pages never appears in any file of the run, what it shows is there, and every link
 // still resolves.
+#include "db/Individuals.h"
 #include "html/ReportTestSupport.h"
 
 #include <filesystem>
@@ -145,6 +146,37 @@ TEST_F(LivingPeopleReports, ALeftOutPersonIsWalkedThroughToTheirDescendants) {
                      "<P>" + font + "Private</FONT>", "<P>Private had the following children:",
                      "<OL TYPE=i>", "<LI> (F) - 2  Dora REED",
                      "<BR>Dora was born 1975 at Harbour. ", "She died 1990. ", "</OL>"}));
+}
+
+TEST_F(LivingPeopleReports, ATitleFilledWithTheStartPersonNamesThemAsThePagesDo) {
+    for (const auto& [mode, title] :
+         {std::pair{LivingMode::NameOnly, "Descendants of Beth STONE"},
+          std::pair{LivingMode::AsLiving, "Descendants of Living STONE"},
+          std::pair{LivingMode::LeaveOut, "Descendants of Private "}}) {
+        const std::string folder = OutDir() + "/title-" + std::string(LivingModeKeyword(mode));
+        std::filesystem::create_directories(folder);
+        options = InitialHtmlOptions(2026, folder);
+        options.Living = mode;
+        options.UseTitle = true;
+        ChooseReportType(options, ReportType::DescendancyList);
+        db::FindIndividual(*tree.IndiTbl, 2);
+        ChooseStartPerson(options, *tree.IndiTbl); // "Descendants of Beth STONE"
+        ASSERT_TRUE(
+            html::GenerateReport(tree, options, {prompter, progress, pump}, "today").completed);
+        const Lines page = test::PageLines(folder + "/dl0001.html");
+        EXPECT_NE(
+            std::find(page.begin(), page.end(),
+                      "<CENTER><FONT COLOR=#0000FF>" + std::string(title) + "</FONT></CENTER>"),
+            page.end())
+            << title;
+    }
+    // A title the user typed is theirs.
+    options.BannTitle = "Our family";
+    ASSERT_TRUE(html::GenerateReport(tree, options, {prompter, progress, pump}, "today").completed);
+    const Lines page = test::PageLines(options.DirName + "/dl0001.html");
+    EXPECT_NE(std::find(page.begin(), page.end(),
+                        "<CENTER><FONT COLOR=#0000FF>Our family</FONT></CENTER>"),
+              page.end());
 }
 
 } // namespace
