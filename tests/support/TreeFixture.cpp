@@ -97,23 +97,27 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
         if (name.ends_with(".html") || name.ends_with(".htm")) {
             contents[name] = ReadFile(entry.path().string());
             auto& set = anchors[name];
-            static const std::regex anchor("NAME *= *'([^']*)'");
+            // Classic pages anchor by NAME='...', Modern ones by id="...".
+            static const std::regex anchor("NAME *= *'([^']*)'| id=\"([^\"]*)\"");
             for (std::sregex_iterator it(contents[name].begin(), contents[name].end(), anchor), end;
                  it != end; ++it) {
-                set.insert((*it)[1]);
+                set.insert((*it)[(*it)[1].matched ? 1 : 2]);
             }
         }
     }
     std::vector<std::string> broken;
-    static const std::regex href("HREF='([^']*)'");
+    static const std::regex href("HREF='([^']*)'|href=\"([^\"]*)\"");
     for (const auto& [name, content] : contents) {
         for (std::sregex_iterator it(content.begin(), content.end(), href), end; it != end; ++it) {
-            const std::string target = (*it)[1];
+            const std::string target = (*it)[(*it)[1].matched ? 1 : 2];
             if (target.starts_with("mailto:") || target.find("://") != std::string::npos) {
                 continue;
             }
             const auto hash = target.find('#');
             std::string page = hash == std::string::npos ? target : target.substr(0, hash);
+            if (!page.empty() && !page.ends_with(".html") && !page.ends_with(".htm")) {
+                continue; // a stylesheet or a picture: not a page
+            }
             if (page.empty()) {
                 page = name; // "#12" is an anchor of the same page
             }
