@@ -8,8 +8,8 @@
 #include "html/FamilyGroupRecords.h"
 #include "html/GenerationNames.h"
 #include "html/Kinship.h"
+#include "html/RegisterMarkup.h"
 #include "html/Sentences.h"
-#include "text/HtmlColor.h"
 #include "text/HtmlText.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
@@ -145,7 +145,8 @@ public:
     // repeated: the people the walk reached more than once; start: the start person.
     RegisterPages(ReportRun& run, std::unordered_set<std::int64_t> repeated, std::int64_t start)
         : run_(run), w_(run.pages), regi_(*run.tree.RegiTbl), indi_(*run.tree.IndiTbl), s_(run),
-          newPage_(run.options.NewPage), repeated_(std::move(repeated)), listed_{start} {}
+          m_(MakeRegisterMarkup(run.options)), newPage_(run.options.NewPage),
+          repeated_(std::move(repeated)), listed_{start} {}
 
     void Write() {
         NextFile_ = w_.PageName(1);
@@ -166,14 +167,12 @@ public:
             if (regi_.Number("Gen") != g) {
                 continue; // no one of generation g has children: no section for it
             }
+            EndGeneration();
             if (newPage_) {
                 ChangePage(g);
             }
-            w_.WriteHTMLLine("<HR><BR>");
-            w_.WriteHTMLLine("<A NAME = 'G" + std::to_string(g) + "'>");
-            w_.WriteHTMLLine("<FONT SIZE='+" + std::to_string(run_.options.GNFont + 1) +
-                             "' COLOR=" + HtmlColor(run_.options.GNColor) + "><CENTER>" +
-                             GenerationName(g) + " Generation</CENTER></FONT><P>");
+            Write(m_->BeginGeneration(g, GenerationName(g) + " Generation"));
+            inGeneration_ = true;
             while (!regi_.Eof() && regi_.Number("Gen") == g) {
                 if (regi_.YesNo("Children")) {
                     PersonEntry();
@@ -182,9 +181,9 @@ public:
                 }
             }
         }
+        EndGeneration();
         if (newPage_ && !s_.LastFile.empty()) {
-            w_.WriteHTMLLine("<BR><BR><CENTER><A HREF='" + s_.LastFile +
-                             "'> Previous Generation </A></CENTER>");
+            Write(m_->PageLinks({}, s_.LastFile));
         }
         w_.HtmlFoot();
         w_.ClosePage();
@@ -210,12 +209,12 @@ private:
             }
         }
         const long n = lastHasChildren ? last : last - 1;
-        genString_ = "Generations: ";
+        std::vector<std::string> pages;
         for (long i = 1; i <= n; ++i) {
-            genString_ += "[<A HREF='" + w_.PageName(newPage_ ? i : 1) + "#G" + std::to_string(i) +
-                          "'> " + std::to_string(i) + "</A> ] ";
+            pages.push_back(SectionPage(i));
         }
-        w_.WriteHTMLLine("<CENTER>" + genString_ + "</CENTER>");
+        genString_ = m_->GenerationLinks(pages);
+        w_.WriteHTMLLine(genString_);
     }
 
     void ChangePage(long g) {
@@ -223,10 +222,7 @@ private:
             NextFile_ = w_.PageName(2);
             return;
         }
-        w_.WriteHTMLLine("<BR><BR><CENTER><A HREF='" + NextFile_ + "'> Next Generation </A>");
-        w_.WriteHTMLLine(g >= 3 ? "&nbsp;&nbsp;<A HREF='" + s_.LastFile +
-                                      "'> Previous Generation </A></CENTER>"
-                                : std::string("</CENTER>"));
+        Write(m_->PageLinks(NextFile_, g >= 3 ? s_.LastFile : std::string()));
         w_.HtmlFoot();
         w_.ClosePage();
         s_.LastFile = w_.PageName(g - 1);
@@ -234,7 +230,20 @@ private:
         w_.OpenPage(w_.PageName(g));
         run_.ShowCreating(false);
         w_.HtmlHead();
-        w_.WriteHTMLLine("<CENTER>" + genString_ + "</CENTER>");
+        w_.WriteHTMLLine(genString_);
+    }
+
+    void Write(const RegisterMarkup::Lines& lines) {
+        for (const std::string& line : lines) {
+            w_.WriteHTMLLine(line);
+        }
+    }
+
+    void EndGeneration() {
+        if (inGeneration_) {
+            w_.WriteHTMLLine(m_->EndGeneration());
+            inGeneration_ = false;
+        }
     }
 
     void PersonEntry() {
@@ -248,21 +257,19 @@ private:
             LeftOutEntry(rows);
             return;
         }
+        bool headed = false;
         for (const Row& row : rows) {
             if (!db::FindIndividual(indi_, p)) {
                 break;
             }
             if (row.marr <= 1) {
-                w_.WriteHTMLLine("<P><FONT SIZE='+" + std::to_string(run_.options.INFont + 1) +
-                                 "' COLOR=" + HtmlColor(run_.options.INColor) + ">" + row.seqNo +
-                                 ". <A NAME='" + row.seqNo + "'>" + PageName(indi_) +
-                                 "</A></FONT>");
+                Write(m_->BeginPerson(row.seqNo, PageName(indi_)));
+                headed = true;
                 s_.ParInfo();
-                w_.WriteHTMLLine("<P>" + s_.ParentInformation);
                 s_.BirtInfo();
-                w_.WriteHTMLLine(s_.BirthInformation);
                 s_.DeatInfo();
-                w_.WriteHTMLLine(s_.DeathInformation);
+                Write(m_->PersonSentences(
+                    {s_.ParentInformation, s_.BirthInformation, s_.DeathInformation}));
             }
             const std::vector<std::int64_t> children = ChildrenOf(run_, row.mrin);
             if (row.marr == 0 && children.empty()) {
@@ -272,21 +279,23 @@ private:
             const bool male = TrimBlanks(indi_.Text("Sex")) == "M";
             regi_.GotoBookmark(row.bookmark);
             s_.MarrInfo(false);
-            w_.WriteHTMLLine("<P>" + s_.MarriageInformation);
-            WriteSpouseSentences();
+            Write(m_->MarriageSentences({s_.MarriageInformation, s_.ParentInformation,
+                                         s_.BirthInformation, s_.DeathInformation}));
             if (!children.empty()) {
-                w_.WriteHTMLLine(s_.NoSpouse ? std::string("<P>") + (male ? "He " : "She ") +
-                                                   "had the following children:"
-                                             : std::string("<P>They had the following children:"));
-                w_.WriteHTMLLine("<OL TYPE=i>");
+                Write(m_->BeginChildren(s_.NoSpouse ? std::string(male ? "He " : "She ") +
+                                                          "had the following children:"
+                                                    : "They had the following children:"));
                 for (const std::int64_t c : children) {
                     ChildItem(c);
                 }
-                w_.WriteHTMLLine("</OL>");
+                w_.WriteHTMLLine(m_->EndChildren());
             }
         }
         if (run_.options.InclNotes && db::FindIndividual(indi_, p)) {
             FamRepNotesPrint(run_, indi_);
+        }
+        if (headed) {
+            w_.WriteHTMLLine(m_->EndPerson());
         }
         regi_.GotoBookmark(rows.back().bookmark);
         regi_.MoveNext();
@@ -302,25 +311,20 @@ private:
                 continue;
             }
             if (!headed) {
-                w_.WriteHTMLLine("<P><FONT SIZE='+" + std::to_string(run_.options.INFont + 1) +
-                                 "' COLOR=" + HtmlColor(run_.options.INColor) + ">Private</FONT>");
+                Write(m_->BeginPrivate());
                 headed = true;
             }
-            w_.WriteHTMLLine("<P>Private had the following children:");
-            w_.WriteHTMLLine("<OL TYPE=i>");
+            Write(m_->BeginChildren("Private had the following children:"));
             for (const std::int64_t c : children) {
                 ChildItem(c);
             }
-            w_.WriteHTMLLine("</OL>");
+            w_.WriteHTMLLine(m_->EndChildren());
+        }
+        if (headed) {
+            w_.WriteHTMLLine(m_->EndPerson());
         }
         regi_.GotoBookmark(rows.back().bookmark); // a child item may have moved it
         regi_.MoveNext();
-    }
-
-    void WriteSpouseSentences() {
-        w_.WriteHTMLLine(s_.ParentInformation);
-        w_.WriteHTMLLine(s_.BirthInformation);
-        w_.WriteHTMLLine(s_.DeathInformation);
     }
 
     // The item of child c in a child list. The first item of a person is the full one; a
@@ -331,41 +335,38 @@ private:
             return; // a child link naming no stored individual has no item
         }
         if (run_.LeftOut(c)) {
-            w_.WriteHTMLLine("<LI>Private");
+            w_.WriteHTMLLine(m_->PrivateChild());
             return;
         }
         db::RecordSet& rows = run_.RegisterRows();
         rows.Seek("=", {c});
         const bool hasRow = !rows.NoMatch();
         const std::string seqNo = hasRow ? rows.Text("SeqNo") : std::string();
-        const std::string lead =
-            "<LI> (" + text::EscapeHtml(indi_.Text("Sex")) + ") - " + seqNo + "  ";
+        const std::string sex = text::EscapeHtml(indi_.Text("Sex"));
         const bool entry = hasRow && rows.YesNo("Children");
         const long gen = hasRow ? static_cast<long>(rows.Number("Gen")) : 0;
         if (hasRow && !listed_.insert(c).second) {
             // The first item of a person without an entry is in their parent's section.
             const bool target = entry || gen > 1;
-            w_.WriteHTMLLine(lead + PageName(indi_) +
-                             (target ? " - see <A HREF='" + SectionPage(entry ? gen : gen - 1) +
-                                           "#" + seqNo + "'>" + seqNo + "</A>"
-                                     : std::string()));
+            w_.WriteHTMLLine(m_->ChildAgain(
+                sex, seqNo, PageName(indi_),
+                target ? SectionPage(entry ? gen : gen - 1) + "#" + seqNo : std::string()));
             return;
         }
-        if (entry) {
-            w_.WriteHTMLLine(lead + "<A HREF='" + SectionPage(gen) + "#" + seqNo + "'>" +
-                             PageName(indi_) + "</A>");
-        } else if (hasRow && repeated_.contains(c)) {
-            w_.WriteHTMLLine(lead + "<A NAME='" + seqNo + "'>" + PageName(indi_) + "</A>");
-        } else {
-            w_.WriteHTMLLine(lead + PageName(indi_));
-        }
+        w_.WriteHTMLLine(m_->BeginChild(sex, seqNo, PageName(indi_),
+                                        entry ? SectionPage(gen) + "#" + seqNo : std::string(),
+                                        !entry && hasRow && repeated_.contains(c)));
         s_.BirtInfo();
-        w_.WriteHTMLLine("<BR>" + s_.BirthInformation);
         s_.DeatInfo();
-        w_.WriteHTMLLine(s_.DeathInformation);
-        if (!hasRow || entry) {
-            return;
+        Write(m_->ChildSentences({s_.BirthInformation, s_.DeathInformation}));
+        if (hasRow && !entry) {
+            ChildMarriages(rows, c);
         }
+        w_.WriteHTMLLine(m_->EndChild());
+    }
+
+    // The marriages of child c, who has no entry of their own: rows is at their first row.
+    void ChildMarriages(db::RecordSet& rows, std::int64_t c) {
         std::vector<db::Bookmark> marriages;
         for (; !rows.Eof() && rows.Number("RIN") == c; rows.MoveNext()) {
             if (rows.Number("Marr") != 0) {
@@ -375,8 +376,8 @@ private:
         for (const db::Bookmark m : marriages) {
             regi_.GotoBookmark(m);
             s_.MarrInfo(true);
-            w_.WriteHTMLLine(s_.MarriageInformation);
-            WriteSpouseSentences();
+            Write(m_->ChildMarriageSentences({s_.MarriageInformation, s_.ParentInformation,
+                                              s_.BirthInformation, s_.DeathInformation}));
         }
     }
 
@@ -388,7 +389,9 @@ private:
     db::RecordSet& regi_;
     db::RecordSet& indi_;
     Sentences s_;
+    std::unique_ptr<RegisterMarkup> m_;
     bool newPage_;
+    bool inGeneration_ = false; // the section of a generation is open
     std::unordered_set<std::int64_t> repeated_;
     std::unordered_set<std::int64_t> listed_; // people whose full item or entry is written
     std::string NextFile_;

@@ -3,6 +3,7 @@
 #include "html/Sentences.h"
 
 #include "db/Individuals.h"
+#include "html/SentenceMarkup.h"
 #include "text/Dates.h"
 #include "text/HtmlText.h"
 #include "text/TextProcs.h"
@@ -81,7 +82,7 @@ void Sentences::ParInfo() {
             const std::string page =
                 run_.options.NewPage ? run_.pages.PageName(static_cast<long>(regi.Number("Gen")))
                                      : std::string();
-            out = "<A HREF='" + page + "#" + regi.Text("SeqNo") + "'>" + out + "</A>";
+            out = SentenceMarkupFor(run_.options).Link(page + "#" + regi.Text("SeqNo"), out);
         }
         return true;
     };
@@ -191,7 +192,8 @@ void Sentences::MarrInfo(bool doDetail) {
     const std::string spouse = NoSpouse ? (male ? "his spouse" : "her spouse") : PageName(indi);
     std::string s = regi.Number("Marr") == 1
                         ? given + " married " + spouse
-                        : (doDetail ? "<BR>" : "<P>") + given + " also married " + spouse;
+                        : SentenceMarkupFor(run_.options).MarriageLead(doDetail) + given +
+                              " also married " + spouse;
     const std::string date = PageText(regi, "MarrDate");
     const std::string place = PageText(regi, "MarrPlac");
     if (!NoSpouse && Withheld(run_, indi)) {
@@ -234,11 +236,11 @@ void FamRecDatePlace(ReportRun& run, const db::RecordSet& indi, std::string_view
     }
     const std::string d = text::EscapeHtml(text::TrimBlanks(date));
     const std::string p = text::EscapeHtml(text::TrimBlanks(place));
-    const std::string label = "<I>" + std::string(event) + "</I>";
+    const SentenceMarkup& markup = SentenceMarkupFor(run.options);
     if (!d.empty() && !p.empty()) {
-        run.pages.WriteHTMLLine(label + d + ", " + p + "<BR>");
+        run.pages.WriteHTMLLine(markup.Fact(event, d + ", " + p));
     } else if (!d.empty() || !p.empty()) {
-        run.pages.WriteHTMLLine(label + d + p + "<BR>");
+        run.pages.WriteHTMLLine(markup.Fact(event, d + p));
     }
 }
 

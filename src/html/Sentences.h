@@ -39,9 +39,9 @@ private:
     ReportRun& run_;
 };
 
-// The event line of a family group record: "<I>" + label + "</I>" + date + ", " + place +
-// "<BR>" (either part may be missing; nothing when both are, or the dates are withheld for
-// indi).
+// The event line of a family group record: label, then date + ", " + place (either part may
+// be missing; nothing when both are, or the dates are withheld for indi), written as the
+// run's SentenceMarkup writes a Fact: in a Modern page a dt and dd for the record's dl.
 void FamRecDatePlace(ReportRun& run, const db::RecordSet& indi, std::string_view event,
                      std::string_view date, std::string_view place);
 

@@ -31,8 +31,10 @@ public:
 // The lines of a page file as written (split at CR LF).
 std::vector<std::string> PageLines(const std::string& path);
 
-// Every HREF to a local page ("page#anchor" or "page") in the pages of dir that names a
-// missing page or a missing anchor; empty when every link resolves.
+// Every link to a local page ("page#anchor" or "page") in the pages of dir that names a
+// missing page or a missing anchor; empty when every link resolves. Classic pages link by
+// HREF='...' to NAME='...', Modern ones by href="..." to id="..."; a link to a file that is
+// not a page (a stylesheet) is not looked at.
 std::vector<std::string> BrokenLinks(const std::string& dir);
 
 } // namespace rw::test
