@@ -97,18 +97,20 @@ std::vector<std::string> BrokenLinks(const std::string& dir) {
         if (name.ends_with(".html") || name.ends_with(".htm")) {
             contents[name] = ReadFile(entry.path().string());
             auto& set = anchors[name];
-            static const std::regex anchor("NAME *= *'([^']*)'");
+            // Classic pages name their anchors, Modern pages give elements ids.
+            static const std::regex anchor("NAME *= *'([^']*)'| id=\"([^\"]*)\"");
             for (std::sregex_iterator it(contents[name].begin(), contents[name].end(), anchor), end;
                  it != end; ++it) {
-                set.insert((*it)[1]);
+                set.insert((*it)[1].matched ? (*it)[1] : (*it)[2]);
             }
         }
     }
     std::vector<std::string> broken;
-    static const std::regex href("HREF='([^']*)'");
+    // The links of both styles; a Modern page's stylesheet link is not a link of the report.
+    static const std::regex href("HREF='([^']*)'|<a [^>]*href=\"([^\"]*)\"");
     for (const auto& [name, content] : contents) {
         for (std::sregex_iterator it(content.begin(), content.end(), href), end; it != end; ++it) {
-            const std::string target = (*it)[1];
+            const std::string target = (*it)[1].matched ? (*it)[1] : (*it)[2];
             if (target.starts_with("mailto:") || target.find("://") != std::string::npos) {
                 continue;
             }

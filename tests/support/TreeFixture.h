@@ -31,8 +31,9 @@ public:
 // The lines of a page file as written (split at CR LF).
 std::vector<std::string> PageLines(const std::string& path);
 
-// Every HREF to a local page ("page#anchor" or "page") in the pages of dir that names a
-// missing page or a missing anchor; empty when every link resolves.
+// Every link to a local page ("page#anchor" or "page") in the pages of dir that names a
+// missing page or a missing anchor; empty when every link resolves. Links are HREF='...' or
+// <a href="...">, anchors NAME='...' or id="...", so pages of either style are checked.
 std::vector<std::string> BrokenLinks(const std::string& dir);
 
 } // namespace rw::test
