@@ -4,11 +4,10 @@
 #include "html/Ahnentafel.h"
 
 #include "db/Individuals.h"
+#include "html/AhnentafelMarkup.h"
 #include "html/GenerationNames.h"
 #include "html/Sentences.h"
 #include "text/Dates.h"
-#include "text/HtmlColor.h"
-#include "text/TextProcs.h"
 
 #include <bit>
 #include <deque>
@@ -112,15 +111,14 @@ long GenerationOf(std::int64_t n) {
 // The entry of the current row of AhnenTbl, the person indi. anchor: the entry is the first
 // place that later numbers link to; repeatOf: the number of the first place when this is a
 // later one (its line is the name and the link), 0 otherwise.
-void AhnenIndiPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordSet& row,
-                    const std::string& number, bool anchor, std::int64_t repeatOf) {
+void AhnenIndiPrint(ReportRun& run, AhnentafelMarkup& markup, const db::RecordSet& indi,
+                    const db::RecordSet& row, bool anchor, std::int64_t repeatOf) {
     std::string dates;
     auto add = [&](const char* label, const std::string& value) {
         dates += (dates.empty() ? " - " : ", ") + std::string(label) + value;
     };
     if (repeatOf != 0) {
-        const std::string first = std::to_string(repeatOf);
-        add("see ", "<A HREF='#" + first + "'>" + first + "</A>");
+        add("see ", markup.SeeLink(repeatOf));
     } else if (!run.DatesWithheld(indi)) {
         if (const std::string b = PageText(indi, "BirtDate"); !b.empty()) {
             add("b. ", b);
@@ -142,11 +140,8 @@ void AhnenIndiPrint(ReportRun& run, const db::RecordSet& indi, const db::RecordS
             }
         }
     }
-    const std::string name =
-        anchor ? "<A NAME='" + row.Text("SeqNo") + "'>" + PageName(indi) + "</A>" : PageName(indi);
     run.pages.WriteHTMLLine(
-        "<BR>" + number + " " + "<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-        "' COLOR=" + HtmlColor(run.options.INColor) + ">" + name + "</FONT> " + dates);
+        markup.Entry(row.Number("SeqNo"), PageName(indi), anchor, repeatOf, dates));
 }
 
 } // namespace
@@ -175,6 +170,7 @@ bool AhnenList(ReportRun& run) {
     w.HtmlHead();
     db::RecordSet& ahnen = *run.tree.AhnenTbl;
     db::RecordSet& people = run.People();
+    const std::unique_ptr<AhnentafelMarkup> markup = MakeAhnentafelMarkup(run.options);
     long heading = 0;
     for (ahnen.SetIndex("SeqNo"); !ahnen.Eof(); ahnen.MoveNext()) {
         const std::int64_t n = ahnen.Number("SeqNo");
@@ -183,16 +179,18 @@ bool AhnenList(ReportRun& run) {
         }
         if (const long g = GenerationOf(n); g > heading) {
             heading = g;
-            w.WriteHTMLLine("<BR><BR>");
-            w.WriteHTMLLine("<CENTER><FONT SIZE='+" + std::to_string(run.options.GNFont + 1) +
-                            "' COLOR='" + HtmlColor(run.options.GNColor) + "'>" +
-                            GenerationName(g) + " Generation</FONT></CENTER>");
+            for (const std::string& line : markup->Generation(GenerationName(g) + " Generation")) {
+                w.WriteHTMLLine(line);
+            }
         }
         if (db::FindIndividual(people, ahnen.Number("RIN"))) {
             const auto repeat = walk.repeats.find(n);
-            AhnenIndiPrint(run, people, ahnen, PadLeft(n, 5, "&nbsp;"), walk.linked.contains(n),
+            AhnenIndiPrint(run, *markup, people, ahnen, walk.linked.contains(n),
                            repeat == walk.repeats.end() ? 0 : repeat->second);
         }
+    }
+    for (const std::string& line : markup->End()) {
+        w.WriteHTMLLine(line);
     }
     w.HtmlFoot();
     w.ClosePage();

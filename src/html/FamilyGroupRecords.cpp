@@ -4,12 +4,12 @@
 #include "db/Database.h"
 #include "db/Individuals.h"
 #include "db/Sqlite.h"
+#include "html/FamilyGroupMarkup.h"
 #include "html/Gendex.h"
 #include "html/Kinship.h"
 #include "html/Sentences.h"
 #include "html/SurnameList.h"
 #include "text/Dates.h"
-#include "text/HtmlColor.h"
 #include "text/HtmlText.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
@@ -20,39 +20,41 @@ namespace {
 
 using text::TrimBlanks;
 
-// "<A HREF='page#I<RIN>'>name</A>" for the current row of people.
-std::string Link(ReportRun& run, const db::RecordSet& p) {
+// Writes the lines a markup part gives, in order.
+void WriteLines(PageWriter& w, const FamilyGroupMarkup::Lines& lines) {
+    for (const std::string& line : lines) {
+        w.WriteHTMLLine(line);
+    }
+}
+
+// A link to the record of the current row of people.
+std::string Link(ReportRun& run, FamilyGroupMarkup& markup, const db::RecordSet& p) {
     if (run.LeftOut(p.Number("RIN"))) {
         return "Private"; // on no page: no name and no link
     }
-    return "<A HREF='" + run.pages.WhichFile(static_cast<long>(p.Number("SeqNo"))) + "#I" +
-           std::to_string(p.Number("RIN")) + "'>" + PageName(p) + "</A>";
+    return markup.PersonLink(run.pages.WhichFile(static_cast<long>(p.Number("SeqNo"))),
+                             p.Number("RIN"), PageName(p));
 }
 
-void FamRepIndiPrint(ReportRun& run, const db::RecordSet& indi, bool firstInFile) {
+void FamRepIndiPrint(ReportRun& run, FamilyGroupMarkup& markup, const db::RecordSet& indi,
+                     bool firstInFile) {
     PageWriter& w = run.pages;
-    if (!firstInFile) {
-        w.WriteHTMLLine("<BR>");
-        w.WriteHTMLLine("<HR>");
-    }
-    w.WriteHTMLLine("<A NAME='I" + std::to_string(indi.Number("RIN")) + "'></A>");
-    w.WriteHTMLLine("<FONT SIZE='+" + std::to_string(run.options.INFont + 1) +
-                    "' COLOR=" + HtmlColor(run.options.INColor) + ">" + PageName(indi) + "</FONT>");
-    w.WriteHTMLLine("<P>");
-    FamRecDatePlace(run, indi, "Born.........: ", indi.Text("BirtDate"), indi.Text("BirtPlac"));
-    FamRecDatePlace(run, indi, "Christeneded.: ", indi.Text("BapmDate"), indi.Text("BapmPlac"));
-    FamRecDatePlace(run, indi, "Died.........: ", indi.Text("DeatDate"), indi.Text("DeatPlac"));
-    FamRecDatePlace(run, indi, "Buried.......: ", indi.Text("BuriDate"), indi.Text("BuriPlac"));
+    WriteLines(w, markup.PersonBegin(indi.Number("RIN"), PageName(indi), firstInFile));
+    markup.EventLine(run, indi, FamilyFact::Born, indi.Text("BirtDate"), indi.Text("BirtPlac"));
+    markup.EventLine(run, indi, FamilyFact::Christened, indi.Text("BapmDate"),
+                     indi.Text("BapmPlac"));
+    markup.EventLine(run, indi, FamilyFact::Died, indi.Text("DeatDate"), indi.Text("DeatPlac"));
+    markup.EventLine(run, indi, FamilyFact::Buried, indi.Text("BuriDate"), indi.Text("BuriPlac"));
     if (const std::string occu = PageText(indi, "Occu"); !occu.empty()) {
-        w.WriteHTMLLine("<I>Occupation...:</I>" + occu + "<BR>");
+        w.WriteHTMLLine(markup.Fact(FamilyFact::Occupation, occu));
     }
     if (const std::string refn = PageText(indi, "Refn"); !refn.empty()) {
-        w.WriteHTMLLine("<I>Reference...:</I>" + refn + "<BR>");
+        w.WriteHTMLLine(markup.Fact(FamilyFact::Reference, refn));
     }
 }
 
-void FamRepParentsPrint(ReportRun& run, const db::RecordSet& indi) {
-    run.pages.WriteHTMLLine("<P>");
+void FamRepParentsPrint(ReportRun& run, FamilyGroupMarkup& markup, const db::RecordSet& indi) {
+    run.pages.WriteHTMLLine(markup.ParentsBegin());
     db::RecordSet& child = *run.tree.ChildTbl;
     db::RecordSet& fam = *run.tree.FamTbl;
     child.SelectIndex("ChildRIN");
@@ -67,45 +69,64 @@ void FamRepParentsPrint(ReportRun& run, const db::RecordSet& indi) {
     }
     db::RecordSet& people = run.People();
     if (db::FindIndividual(people, fam.Number("Husb"))) {
-        run.pages.WriteHTMLLine("<I>Father..: </I>" + Link(run, people) + "<BR>");
+        run.pages.WriteHTMLLine(markup.Fact(FamilyFact::Father, Link(run, markup, people)));
     }
     if (db::FindIndividual(people, fam.Number("Wife"))) {
-        run.pages.WriteHTMLLine("<I>Mother..: </I>" + Link(run, people) + "<BR>");
+        run.pages.WriteHTMLLine(markup.Fact(FamilyFact::Mother, Link(run, markup, people)));
     }
 }
 
-void FamRepFamilyPrint(ReportRun& run, const db::RecordSet& indi, const Marriage& m) {
+void FamRepFamilyPrint(ReportRun& run, FamilyGroupMarkup& markup, const db::RecordSet& indi,
+                       const Marriage& m) {
     PageWriter& w = run.pages;
-    w.WriteHTMLLine("<P>");
-    w.WriteHTMLLine("<U><I>Family </I>(" + std::to_string(m.marrNo) + ")</U>");
-    w.WriteHTMLLine("<P>");
+    WriteLines(w, markup.FamilyBegin(m.marrNo));
     db::RecordSet& people = run.People();
-    const std::string spouse = db::FindIndividual(people, m.spouse) ? Link(run, people) : "UNKNOWN";
-    w.WriteHTMLLine("<I>Spouse..: </I>" + spouse + "<BR>");
-    FamRecDatePlace(run, indi, "Married.: ", m.marrDate, m.marrPlac);
+    const std::string spouse =
+        db::FindIndividual(people, m.spouse) ? Link(run, markup, people) : "UNKNOWN";
+    w.WriteHTMLLine(markup.Fact(FamilyFact::Spouse, spouse));
+    markup.EventLine(run, indi, FamilyFact::Married, m.marrDate, m.marrPlac);
     if (TrimBlanks(m.div) == "Y") {
-        w.WriteHTMLLine("<I>   Divorced: </I>" + m.div + "<BR>");
+        w.WriteHTMLLine(markup.Fact(FamilyFact::Divorced, m.div));
     }
+    w.WriteHTMLLine(markup.FamilyFactsEnd());
     db::RecordSet& child = *run.tree.ChildTbl;
     child.SelectIndex("ChildMRIN");
     const std::int64_t mrin = m.mrin;
     child.Seek("=", {mrin});
-    if (!child.NoMatch()) {
-        w.WriteHTMLLine("<P><UL>");
+    const bool children = !child.NoMatch();
+    if (children) {
+        w.WriteHTMLLine(markup.ChildrenBegin());
         for (; !child.Eof() && child.Number("MRIN") == mrin; child.MoveNext()) {
             // A child link naming no stored individual still gets its list item.
             if (!db::FindIndividual(people, child.Number("RIN"))) {
-                w.WriteHTMLLine("<LI>UNKNOWN");
+                w.WriteHTMLLine(markup.UnknownChild());
                 continue;
             }
             const bool withheld = run.DatesWithheld(people);
             const std::string dates = withheld ? std::string()
                                                : "(" + PageText(people, "BirtDate") + "  - " +
                                                      PageText(people, "DeatDate") + ")";
-            w.WriteHTMLLine("<LI>" + Link(run, people) + " " + dates);
+            w.WriteHTMLLine(markup.Child(Link(run, markup, people), dates));
         }
     }
-    w.WriteHTMLLine("</UL><P><BR>");
+    w.WriteHTMLLine(markup.FamilyEnd(children));
+}
+
+void NotesPrint(ReportRun& run, FamilyGroupMarkup& markup, const db::RecordSet& indi) {
+    if (run.ShownAs(indi.Number("RIN")) >= Shown::NameOnly) {
+        return;
+    }
+    db::RecordSet& notes = *run.tree.NotesTbl;
+    notes.SelectIndex("Notes");
+    notes.Seek("=", {indi.Number("RIN")});
+    if (notes.NoMatch()) {
+        return;
+    }
+    std::vector<std::string> lines = CutNoteLines(notes.Text("Notes"));
+    for (std::string& line : lines) {
+        line = text::EscapeHtml(line);
+    }
+    WriteLines(run.pages, markup.Notes(lines));
 }
 
 // The people the run leaves out, in a temporary table for the statements that number the
@@ -156,32 +177,17 @@ private:
     bool made_ = false;
 };
 
-void ClosingLinks(ReportRun& run) {
+void ClosingLinks(ReportRun& run, FamilyGroupMarkup& markup) {
     if (!run.options.GenSurnameList) {
         return;
     }
-    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.IndexPage() +
-                            "'>Name Index</A></CENTER>");
-    run.pages.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + run.pages.SurnamePage() +
-                            "'>Surname List</A></CENTER>");
+    WriteLines(run.pages, markup.ClosingLinks(run.pages.IndexPage(), run.pages.SurnamePage()));
 }
 
 } // namespace
 
 void FamRepNotesPrint(ReportRun& run, const db::RecordSet& indi) {
-    if (run.ShownAs(indi.Number("RIN")) >= Shown::NameOnly) {
-        return;
-    }
-    db::RecordSet& notes = *run.tree.NotesTbl;
-    notes.SelectIndex("Notes");
-    notes.Seek("=", {indi.Number("RIN")});
-    if (notes.NoMatch()) {
-        return;
-    }
-    run.pages.WriteHTMLLine("<P><U><I>Notes</I></U><P>");
-    for (const std::string& line : CutNoteLines(notes.Text("Notes"))) {
-        run.pages.WriteHTMLLine(text::EscapeHtml(line) + "<BR>");
-    }
+    NotesPrint(run, *MakeFamilyGroupMarkup(run.options), indi);
 }
 
 std::vector<std::string> CutNoteLines(std::string_view notes) {
@@ -214,6 +220,7 @@ bool FamReportList(ReportRun& run) {
     PageWriter& w = run.pages;
     db::RecordSet& indi = *run.tree.IndiTbl;
     LeftOutPeople leftOut(run);
+    const std::unique_ptr<FamilyGroupMarkup> markup = MakeFamilyGroupMarkup(o);
     const std::int64_t n = indi.RecordCount() - leftOut.Count();
     if (w.FileMax() <= 0) {
         throw PageError("\"Individuals Per File\" must be a whole number greater than 0, not \"" +
@@ -253,7 +260,7 @@ bool FamReportList(ReportRun& run) {
             continue;
         }
         if (++onPage > fileMax) {
-            ClosingLinks(run);
+            ClosingLinks(run, *markup);
             w.HtmlFoot();
             w.ClosePage();
             run.AddProgress();
@@ -267,17 +274,19 @@ bool FamReportList(ReportRun& run) {
             w.AbandonPage();
             return false;
         }
-        FamRepIndiPrint(run, indi, first);
+        FamRepIndiPrint(run, *markup, indi, first);
         first = false;
-        FamRepParentsPrint(run, indi);
+        FamRepParentsPrint(run, *markup, indi);
+        w.WriteHTMLLine(markup->PersonFactsEnd());
         for (const Marriage& m : FamiliesOf(run, indi.Number("RIN"))) {
-            FamRepFamilyPrint(run, indi, m);
+            FamRepFamilyPrint(run, *markup, indi, m);
         }
         if (o.InclNotes) {
-            FamRepNotesPrint(run, indi);
+            NotesPrint(run, *markup, indi);
         }
+        w.WriteHTMLLine(markup->PersonEnd());
     }
-    ClosingLinks(run);
+    ClosingLinks(run, *markup);
     w.HtmlFoot();
     w.ClosePage();
     run.AddProgress();

@@ -2,6 +2,7 @@
 #include "html/SurnameList.h"
 
 #include "html/Sentences.h"
+#include "html/SurnameListMarkup.h"
 #include "text/Dates.h"
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
@@ -12,16 +13,19 @@ namespace {
 
 using text::TrimBlanks;
 
-bool SurnameListPage(ReportRun& run) {
+void WriteLines(PageWriter& w, const SurnameListMarkup::Lines& lines) {
+    for (const std::string& line : lines) {
+        w.WriteHTMLLine(line);
+    }
+}
+
+bool SurnameListPage(ReportRun& run, SurnameListMarkup& markup) {
     PageWriter& w = run.pages;
     db::RecordSet& indi = *run.tree.IndiTbl;
     w.OpenPage(w.SurnamePage());
     run.ShowCreating();
     w.HtmlHead();
-    w.WriteHTMLLine("<CENTER><FONT SIZE='+3'>List of Surnames</FONT></CENTER>");
-    w.WriteHTMLLine("<UL><BR>");
-    std::string buffer;
-    std::size_t width = 0;
+    WriteLines(w, markup.SurnamesBegin());
     indi.SetIndex("Name");
     while (!indi.Eof()) {
         if (run.CheckCancel()) {
@@ -33,36 +37,26 @@ bool SurnameListPage(ReportRun& run) {
             continue;
         }
         const std::string surname(TrimBlanks(indi.Text("Surname")));
-        const std::size_t length = text::CharCount(surname);
-        if (width + length >= 80) {
-            w.WriteHTMLLine(buffer);
-            buffer.clear();
-            width = 0;
-        }
-        buffer += "<A HREF='" + w.IndexPage() + "#I" + std::to_string(indi.Number("RIN")) + "'>" +
-                  text::EscapeHtml(surname) + "</A>  ";
-        width += length + 2;
+        WriteLines(w, markup.Surname(w.IndexPage(), indi.Number("RIN"), surname));
         do {
             indi.MoveNext();
         } while (!indi.Eof() &&
                  (TrimBlanks(indi.Text("Surname")) == surname || run.LeftOut(indi.Number("RIN"))));
     }
-    w.WriteHTMLLine(buffer);
-    w.WriteHTMLLine("</UL>");
+    WriteLines(w, markup.SurnamesEnd());
     w.HtmlFoot();
     w.ClosePage();
     run.AddProgress();
     return true;
 }
 
-bool NameIndexPage(ReportRun& run) {
+bool NameIndexPage(ReportRun& run, SurnameListMarkup& markup) {
     PageWriter& w = run.pages;
     db::RecordSet& indi = *run.tree.IndiTbl;
     w.OpenPage(w.IndexPage());
     run.ShowCreating();
     w.HtmlHead();
-    w.WriteHTMLLine("<CENTER><FONT SIZE='+3'>Index of Names</FONT></CENTER>");
-    w.WriteHTMLLine("<UL><BR>");
+    WriteLines(w, markup.NamesBegin());
     for (indi.SetIndex("Name"); !indi.Eof(); indi.MoveNext()) {
         if (run.CheckCancel()) {
             w.AbandonPage();
@@ -79,14 +73,11 @@ bool NameIndexPage(ReportRun& run) {
             }
             dates = "  ( " + birth + " - " + PageText(indi, "DeatDate") + " )";
         }
-        const std::string rin = std::to_string(indi.Number("RIN"));
-        w.WriteHTMLLine("<A NAME='I" + rin + "'></A><A HREF='" +
-                        w.WhichFile(static_cast<long>(indi.Number("SeqNo"))) + "#I" + rin + "'>" +
-                        text::EscapeHtml(IndexedName(indi)) + "</A>" + dates + "<BR>");
+        w.WriteHTMLLine(markup.Name(indi.Number("RIN"),
+                                    w.WhichFile(static_cast<long>(indi.Number("SeqNo"))),
+                                    text::EscapeHtml(IndexedName(indi)), dates));
     }
-    w.WriteHTMLLine("</UL>");
-    w.WriteHTMLLine("<BR><BR><CENTER>Back to the <A HREF='" + w.SurnamePage() +
-                    "'>Surname List</A></CENTER>");
+    WriteLines(w, markup.NamesEnd(w.SurnamePage()));
     w.HtmlFoot();
     w.ClosePage();
     run.AddProgress();
@@ -102,7 +93,8 @@ std::string IndexedName(const db::RecordSet& indi) {
 }
 
 bool FamReportSurnameList(ReportRun& run) {
-    return SurnameListPage(run) && NameIndexPage(run);
+    const std::unique_ptr<SurnameListMarkup> markup = MakeSurnameListMarkup(run.options);
+    return SurnameListPage(run, *markup) && NameIndexPage(run, *markup);
 }
 
 } // namespace rw::html

@@ -32,9 +32,8 @@ public:
 std::vector<std::string> PageLines(const std::string& path);
 
 // Every link to a local page ("page#anchor" or "page") in the pages of dir that names a
-// missing page or a missing anchor; empty when every link resolves. Classic pages link by
-// HREF='...' to NAME='...', Modern ones by href="..." to id="..."; a link to a file that is
-// not a page (a stylesheet) is not looked at.
+// missing page or a missing anchor; empty when every link resolves. Links are HREF='...' or
+// <a href="...">, anchors NAME='...' or id="...", so pages of either style are checked.
 std::vector<std::string> BrokenLinks(const std::string& dir);
 
 } // namespace rw::test
