@@ -248,6 +248,7 @@ private:
 
     void PersonEntry() {
         const std::int64_t p = regi_.Number("RIN");
+        const long gen = static_cast<long>(regi_.Number("Gen"));
         std::vector<Row> rows;
         for (; !regi_.Eof() && regi_.Number("RIN") == p; regi_.MoveNext()) {
             rows.push_back({regi_.GetBookmark(), regi_.Number("Marr"), regi_.Number("MRIN"),
@@ -257,6 +258,7 @@ private:
             LeftOutEntry(rows);
             return;
         }
+        run_.Listed(p, SectionPage(gen), rows.front().seqNo);
         bool headed = false;
         for (const Row& row : rows) {
             if (!db::FindIndividual(indi_, p)) {
@@ -356,6 +358,10 @@ private:
         w_.WriteHTMLLine(m_->BeginChild(sex, seqNo, PageName(indi_),
                                         entry ? SectionPage(gen) + "#" + seqNo : std::string(),
                                         !entry && hasRow && repeated_.contains(c)));
+        if (!entry && gen > 1) {
+            // A person without an entry is found on the page of their parent's section.
+            run_.Listed(c, SectionPage(gen - 1), repeated_.contains(c) ? seqNo : std::string());
+        }
         s_.BirtInfo();
         s_.DeatInfo();
         Write(m_->ChildSentences({s_.BirthInformation, s_.DeathInformation}));
