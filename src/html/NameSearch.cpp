@@ -197,6 +197,14 @@ std::string JsList(const std::set<std::string>& texts) {
     return out + "]";
 }
 
+std::string JsCounts(const std::map<std::string, std::size_t>& counts) {
+    std::string out = "{";
+    for (const auto& [key, count] : counts) {
+        out += (out.size() > 1 ? "," : "") + JsString(key) + ":" + std::to_string(count);
+    }
+    return out + "}";
+}
+
 } // namespace
 
 std::string FoldForSearch(std::string_view utf8) {
@@ -255,17 +263,17 @@ std::map<std::string, std::string> SearchIndexFiles(const std::vector<SearchEntr
     const Chunking chunking = ChunkListings(std::move(listings), rows);
 
     std::map<std::string, std::string> files;
-    std::set<std::string> keys;
+    std::map<std::string, std::size_t> keys; // chunk key -> people listed
     for (const auto& [key, chunkEntries] : chunking.chunks) {
         std::string content = "rwNames(" + JsString(key) + ",[";
         for (std::size_t i = 0; i < chunkEntries.size(); ++i) {
             content += (i == 0 ? "\n" : ",\n") + rows[chunkEntries[i]];
         }
         files[ChunkFile(prefix, key)] = content + "\n]);\n";
-        keys.insert(key);
+        keys[key] = chunkEntries.size();
     }
     files[SearchManifestFile(prefix)] =
-        "rwNameKeys({\"split\":" + JsList(chunking.split) + ",\"keys\":" + JsList(keys) + "});\n";
+        "rwNameKeys({\"split\":" + JsList(chunking.split) + ",\"keys\":" + JsCounts(keys) + "});\n";
     return files;
 }
 

@@ -9,12 +9,13 @@
 //
 // Files, for a run with file prefix P (all in the site's folder, all ASCII):
 //   P + "search.js"       SearchScript(P): loaded by every Modern page
-//   P + "names.js"        the manifest: rwNameKeys({"split":[...],"keys":[...]});
+//   P + "names.js"        the manifest: rwNameKeys({"split":[...],"keys":{"key":N,...}});
 //   P + "names-K.js"      one chunk: rwNames("key",[["Name","Years","page","anchor"],...]);
 // A person is listed in the chunk of each word of their name, under the word's first two
 // characters. A chunk that would exceed kChunkBytes is split: its words go to chunks of their
 // first three characters (then four, ...), and the manifest lists the split keys; a word no
-// longer than a split key stays in the chunk of that key. "keys" lists every chunk written.
+// longer than a split key stays in the chunk of that key. "keys" gives every chunk written
+// with the number of people it lists, so the script reads the smallest chunk a query needs.
 // K is the key made file-safe: a-z and 0-9 stay, any other character is written "_" + its
 // code point in lower-case hex + "_" ("жо" is "_436__43e_"), so every key has its own file.
 // Chunks are loaded by script elements, so the search works from file:// as from any host.

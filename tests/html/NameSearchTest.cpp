@@ -58,7 +58,7 @@ TEST(NameSearch, ListsEachPersonUnderEveryWordOfTheName) {
     };
     auto files = SearchIndexFiles(entries, "fr");
     EXPECT_EQ(ChunkOf(files, "frnames.js"),
-              "rwNameKeys({\"split\":[],\"keys\":[\"an\",\"jo\",\"ke\",\"mu\",\"zo\"]});\n");
+              "rwNameKeys({\"split\":[],\"keys\":{\"an\":1,\"jo\":1,\"ke\":3,\"mu\":1,\"zo\":1}});\n");
     // Sorted by folded name, ASCII only, the dash escaped.
     EXPECT_EQ(ChunkOf(files, "frnames-ke.js"),
               "rwNames(\"ke\",[\n"
