@@ -34,7 +34,7 @@ std::string_view SearchScriptTemplate() {
     return Array.from(key).map((c) => (/^[a-z0-9]$/.test(c) ? c : '_' + c.codePointAt(0).toString(16) + '_')).join('');
   }
 
-  let manifest = null; // {split, keys}: the split keys, and each chunk's number of people
+  let manifest = null; // {split, full, keys}: split keys, full words, each chunk's people
   let manifestState = 'none'; // none, loading, failed
   const chunks = new Map(); // key -> 'loading', 'failed' or its entries {row, words}
   let input = null;
@@ -51,7 +51,7 @@ std::string_view SearchScriptTemplate() {
 
   window.rwFold = fold;
   window.rwNameKeys = function (m) {
-    manifest = { split: new Set(m.split), keys: new Map(Object.entries(m.keys)) };
+    manifest = { split: new Set(m.split), full: new Set(m.full), keys: new Map(Object.entries(m.keys)) };
     update();
   };
   window.rwNames = function (key, rows) {
@@ -127,17 +127,36 @@ std::string_view SearchScriptTemplate() {
     return (count === 1 ? '1 person found.' : count + ' people found.') + more;
   }
 
-  // The chunk to read for a query: of the chunks its words lead to, the one listing the
-  // fewest people, a complete one before one that only holds words equal to a split key.
+  // The chunk to read for a query. A chunk that lists everyone with a query word is
+  // complete: the one listing the fewest people is read. A split or full key's chunk lists
+  // the first people of its word, which answers a query of that word alone. For more words
+  // a full word leads to the chunk of the word with another's first two characters; where no
+  // chunk answers the query whole, the results are partial.
   function bestChunk(query) {
     let best = null;
-    for (const word of query) {
-      const key = chunkKey(word);
-      const partial = manifest.split.has(key);
-      const count = manifest.keys.has(key) ? manifest.keys.get(key) : 0;
+    const consider = (key, partial) => {
+      const count = manifest.keys.get(key) || 0;
       if (best === null || partial < best.partial || (partial === best.partial && count < best.count)) {
         best = { key: key, partial: partial, count: count };
       }
+    };
+    for (const word of query) {
+      if (length(word) < 2) {
+        continue;
+      }
+      const key = chunkKey(word);
+      if (query.length === 1 || (!manifest.split.has(key) && !manifest.full.has(key))) {
+        consider(key, false);
+        continue;
+      }
+      if (manifest.full.has(key)) {
+        for (const other of query) {
+          if (other !== word && length(other) >= 2) {
+            consider(key + '~' + start(other, 2), manifest.split.has(key));
+          }
+        }
+      }
+      consider(key, true);
     }
     return best;
   }
@@ -151,8 +170,7 @@ std::string_view SearchScriptTemplate() {
       show('', []);
       return;
     }
-    const long = query.filter((word) => length(word) >= 2);
-    if (long.length === 0) {
+    if (query.every((word) => length(word) < 2)) {
       show('Type at least two letters.', []);
       return;
     }
@@ -161,7 +179,7 @@ std::string_view SearchScriptTemplate() {
       show(manifestState === 'failed' ? 'The list of names could not be loaded.' : 'Searching\u2026', []);
       return;
     }
-    const best = bestChunk(long);
+    const best = bestChunk(query);
     if (best.count === 0) {
       show(found(0, best.partial), []);
       return;

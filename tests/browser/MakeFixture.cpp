@@ -153,15 +153,23 @@ std::vector<SearchEntry> MadeUpPeople(long count) {
         s[0] = static_cast<char>(s[0] - 'a' + 'A');
         surnames.push_back(s);
     }
-    const int givenCount = sizeof given / sizeof given[0];
+    // Beyond the common given names, rarer ones made of the same syllables.
+    std::vector<std::string> givenNames(std::begin(given), std::end(given));
+    for (int i = 0; givenNames.size() < 2000; ++i) {
+        std::string g = std::string(syllables[(i * 11 + 3) % 30]) + syllables[(i / 30 + 5) % 30];
+        g[0] = static_cast<char>(g[0] - 'a' + 'A');
+        givenNames.push_back(g + (i % 3 == 0 ? "a" : ""));
+    }
+    const int givenCount = static_cast<int>(givenNames.size());
     std::vector<SearchEntry> people;
     people.reserve(static_cast<std::size_t>(count));
     for (long i = 0; i < count; ++i) {
         const int born = 1600 + static_cast<int>(i % 400);
         const std::string page = "fx" + std::to_string(10000 + i / 50) + ".html";
         people.push_back(
-            {std::string(given[std::clamp(rank(givenCount, 3), 0, givenCount - 1)]) + " " +
-                 surnames[static_cast<std::size_t>(std::clamp(rank(20000, 10), 0, 19999))],
+            {givenNames[static_cast<std::size_t>(
+                 std::clamp(rank(givenCount, 3), 0, givenCount - 1))] +
+                 " " + surnames[static_cast<std::size_t>(std::clamp(rank(20000, 10), 0, 19999))],
              std::to_string(born) + "\u2013" + std::to_string(born + 60), page,
              "i" + std::to_string(i)});
     }
