@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Rootweave and runs every test. With --sanitize the build uses AddressSanitizer and
-# UndefinedBehaviorSanitizer (in its own build folder).
+# UndefinedBehaviorSanitizer (in its own build folder). The browser checks of the Modern pages
+# run too, so their tools are installed first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --browser
 dir=build
 flags=(-DRW_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then

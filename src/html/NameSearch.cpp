@@ -139,13 +139,29 @@ struct Listing {
     std::size_t entry;
 };
 
-// The entries of each chunk key (indexes into the sorted entries), and the split keys.
+// The entries of each chunk key (indexes into the sorted entries, so in name order), the
+// split keys and the full words.
 struct Chunking {
-    std::map<std::string, std::vector<std::size_t>> chunks;
+    std::map<std::string, std::set<std::size_t>> chunks;
     std::set<std::string> split;
+    std::set<std::string> full;
 };
 
-Chunking ChunkListings(std::vector<Listing> listings, const std::vector<std::string>& rows) {
+std::size_t Bytes(const std::set<std::size_t>& entries, const std::vector<std::string>& rows) {
+    std::size_t bytes = 0;
+    for (const std::size_t e : entries) {
+        bytes += rows[e].size() + 2;
+    }
+    return bytes;
+}
+
+// Puts every listing in a chunk. A key whose people do not fit one chunk keeps the first of
+// them (enough for the matches shown, in name order) and its words of exactly the key; its
+// longer words go to the keys one character longer. Where the people of one word alone do
+// not fit, the word is full: its chunk keeps only the first people, and each other word of
+// their names leads to a chunk of its own, word + "~" + that word's first two characters.
+Chunking ChunkListings(std::vector<Listing> listings, const std::vector<std::string>& rows,
+                       const std::vector<std::vector<std::string>>& words) {
     std::map<std::string, std::vector<Listing>> pending;
     for (Listing& l : listings) {
         pending[std::string(text::CharSlice(l.word, 0, 2))].push_back(std::move(l));
@@ -159,31 +175,44 @@ Chunking ChunkListings(std::vector<Listing> listings, const std::vector<std::str
         std::vector<Listing>& group = node.mapped();
         const std::size_t keyChars = text::CharCount(key);
         std::set<std::size_t> entries;
+        std::set<std::size_t> exact;
         bool longer = false;
         for (const Listing& l : group) {
             entries.insert(l.entry);
-            longer = longer || l.chars > keyChars;
-        }
-        std::size_t bytes = 0;
-        for (const std::size_t e : entries) {
-            bytes += rows[e].size() + 2;
-        }
-        if (bytes <= kChunkBytes || !longer) {
-            result.chunks[key].assign(entries.begin(), entries.end());
-            continue;
-        }
-        result.split.insert(key);
-        std::set<std::size_t> staying;
-        for (Listing& l : group) {
             if (l.chars == keyChars) {
-                staying.insert(l.entry);
+                exact.insert(l.entry);
             } else {
-                pending[std::string(text::CharSlice(l.word, 0, keyChars + 1))].push_back(
-                    std::move(l));
+                longer = true;
             }
         }
-        if (!staying.empty()) {
-            result.chunks[key].assign(staying.begin(), staying.end());
+        std::set<std::size_t>& chunk = result.chunks[key];
+        if (Bytes(entries, rows) <= kChunkBytes) {
+            chunk = std::move(entries);
+            continue;
+        }
+        for (auto e = entries.begin(); e != entries.end() && chunk.size() <= kShownMatches; ++e) {
+            chunk.insert(*e);
+        }
+        if (longer) {
+            result.split.insert(key);
+            for (Listing& l : group) {
+                if (l.chars > keyChars) {
+                    pending[std::string(text::CharSlice(l.word, 0, keyChars + 1))].push_back(
+                        std::move(l));
+                }
+            }
+        }
+        if (Bytes(exact, rows) <= kChunkBytes) {
+            chunk.insert(exact.begin(), exact.end());
+            continue;
+        }
+        result.full.insert(key);
+        for (const std::size_t e : exact) {
+            for (const std::string& other : words[e]) {
+                if (other != key) {
+                    result.chunks[key + "~" + std::string(text::CharSlice(other, 0, 2))].insert(e);
+                }
+            }
         }
     }
     return result;
@@ -195,6 +224,14 @@ std::string JsList(const std::set<std::string>& texts) {
         out += (out.size() > 1 ? "," : "") + JsString(t);
     }
     return out + "]";
+}
+
+std::string JsCounts(const std::map<std::string, std::size_t>& counts) {
+    std::string out = "{";
+    for (const auto& [key, count] : counts) {
+        out += (out.size() > 1 ? "," : "") + JsString(key) + ":" + std::to_string(count);
+    }
+    return out + "}";
 }
 
 } // namespace
@@ -238,8 +275,10 @@ std::map<std::string, std::string> SearchIndexFiles(const std::vector<SearchEntr
                std::tie(b.folded, b.entry->name, b.entry->years, b.entry->page, b.entry->anchor);
     });
     std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> entryWords;
     std::vector<Listing> listings;
     rows.reserve(sorted.size());
+    entryWords.reserve(sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const SearchEntry& e = *sorted[i].entry;
         rows.push_back("[" + JsString(e.name) + "," + JsString(e.years) + "," + JsString(e.page) +
@@ -247,25 +286,26 @@ std::map<std::string, std::string> SearchIndexFiles(const std::vector<SearchEntr
         std::vector<std::string> words = SearchWords(e.name);
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
-        for (std::string& w : words) {
-            const std::size_t chars = text::CharCount(w);
-            listings.push_back({std::move(w), chars, i});
+        for (const std::string& w : words) {
+            listings.push_back({w, text::CharCount(w), i});
         }
+        entryWords.push_back(std::move(words));
     }
-    const Chunking chunking = ChunkListings(std::move(listings), rows);
+    const Chunking chunking = ChunkListings(std::move(listings), rows, entryWords);
 
     std::map<std::string, std::string> files;
-    std::set<std::string> keys;
+    std::map<std::string, std::size_t> keys; // chunk key -> people listed
     for (const auto& [key, chunkEntries] : chunking.chunks) {
         std::string content = "rwNames(" + JsString(key) + ",[";
-        for (std::size_t i = 0; i < chunkEntries.size(); ++i) {
-            content += (i == 0 ? "\n" : ",\n") + rows[chunkEntries[i]];
+        for (const std::size_t e : chunkEntries) {
+            content += (e == *chunkEntries.begin() ? "\n" : ",\n") + rows[e];
         }
         files[ChunkFile(prefix, key)] = content + "\n]);\n";
-        keys.insert(key);
+        keys[key] = chunkEntries.size();
     }
-    files[SearchManifestFile(prefix)] =
-        "rwNameKeys({\"split\":" + JsList(chunking.split) + ",\"keys\":" + JsList(keys) + "});\n";
+    files[SearchManifestFile(prefix)] = "rwNameKeys({\"split\":" + JsList(chunking.split) +
+                                        ",\"full\":" + JsList(chunking.full) +
+                                        ",\"keys\":" + JsCounts(keys) + "});\n";
     return files;
 }
 

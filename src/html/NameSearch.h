@@ -9,12 +9,18 @@
 //
 // Files, for a run with file prefix P (all in the site's folder, all ASCII):
 //   P + "search.js"       SearchScript(P): loaded by every Modern page
-//   P + "names.js"        the manifest: rwNameKeys({"split":[...],"keys":[...]});
+//   P + "names.js"        the manifest:
+//                         rwNameKeys({"split":[...],"full":[...],"keys":{"key":N,...}});
 //   P + "names-K.js"      one chunk: rwNames("key",[["Name","Years","page","anchor"],...]);
 // A person is listed in the chunk of each word of their name, under the word's first two
-// characters. A chunk that would exceed kChunkBytes is split: its words go to chunks of their
-// first three characters (then four, ...), and the manifest lists the split keys; a word no
-// longer than a split key stays in the chunk of that key. "keys" lists every chunk written.
+// characters, in name order. A key whose chunk would exceed kChunkBytes is split: its chunk
+// keeps the first kShownMatches + 1 of its people (all a query of those characters alone
+// shows) and those whose word is exactly the key; longer words go to the keys of their first
+// three characters (then four, ...). A word too common for one chunk even alone is full: its
+// chunk keeps only its first people, and each other word of their names leads to a chunk
+// "word~xy" (xy: that word's first two characters), which answers two-word queries such as
+// "john sm". "keys" gives every chunk with the number of people it lists, so the script
+// reads the smallest chunk that answers a query.
 // K is the key made file-safe: a-z and 0-9 stay, any other character is written "_" + its
 // code point in lower-case hex + "_" ("жо" is "_436__43e_"), so every key has its own file.
 // Chunks are loaded by script elements, so the search works from file:// as from any host.
@@ -25,13 +31,13 @@
 //     <input id="q" name="q" type="search" autocomplete="off" spellcheck="false">
 //     <button type="submit">Search</button>
 //   </form>
-//   <div id="search-results" aria-live="polite"></div>
+//   <div id="search-results"><div class="search-status" role="status"></div></div>
 // and in the head: <script src="P search.js" defer></script>. Without script the form goes to
-// the name index page (or the front page where no index is made). With script, typing shows
-// up to kShownMatches links in #search-results:
-//   <p class="search-status">TEXT</p>
+// the name index page (or the front page where no index is made). With script, typing fills
+// the status (a polite live region: "3 people found.") and adds after it up to kShownMatches
+// links:
 //   <ul class="search-list"><li><a href="page#anchor">Name</a> <span class="years">Y</span></li>
-// A page opened with ?q=TEXT searches for TEXT at once.
+// Enter moves the focus to the first result. A page opened with ?q=TEXT searches at once.
 #pragma once
 
 #include <cstddef>
@@ -52,7 +58,7 @@ struct SearchEntry {
 // Chunks are split beyond this size, so a browser loads little for any query.
 inline constexpr std::size_t kChunkBytes = 192 * 1024;
 // Matches shown for one query.
-inline constexpr int kShownMatches = 50;
+inline constexpr std::size_t kShownMatches = 50;
 
 // utf8 folded for comparison (see above); malformed bytes become U+FFFD.
 std::string FoldForSearch(std::string_view utf8);

@@ -34,9 +34,9 @@ std::string_view SearchScriptTemplate() {
     return Array.from(key).map((c) => (/^[a-z0-9]$/.test(c) ? c : '_' + c.codePointAt(0).toString(16) + '_')).join('');
   }
 
-  let manifest = null; // {split, keys}: which chunks were split, which exist
+  let manifest = null; // {split, full, keys}: split keys, full words, each chunk's people
   let manifestState = 'none'; // none, loading, failed
-  const chunks = new Map(); // key -> 'loading', 'failed' or its entries
+  const chunks = new Map(); // key -> 'loading', 'failed' or its entries {row, words}
   let input = null;
   let results = null;
   let status = null;
@@ -51,11 +51,11 @@ std::string_view SearchScriptTemplate() {
 
   window.rwFold = fold;
   window.rwNameKeys = function (m) {
-    manifest = { split: new Set(m.split), keys: new Set(m.keys) };
+    manifest = { split: new Set(m.split), full: new Set(m.full), keys: new Map(Object.entries(m.keys)) };
     update();
   };
   window.rwNames = function (key, rows) {
-    chunks.set(key, rows.map((row) => ({ row: row, words: words(row[0]) })));
+    chunks.set(key, rows.map((row) => ({ row: row, words: null })));
     update();
   };
 
@@ -106,16 +106,59 @@ std::string_view SearchScriptTemplate() {
     results.appendChild(list);
   }
 
+  // An entry's folded words, folded when first needed: a large chunk is scanned only as far
+  // as the matches shown.
+  function wordsOf(entry) {
+    if (entry.words === null) {
+      entry.words = words(entry.row[0]);
+    }
+    return entry.words;
+  }
+
   function found(count, partial) {
     const more = partial ? ' Type more letters to find more people.' : '';
     if (count === 0) {
       return 'No one found.' + more;
     }
-    const people = count === 1 ? '1 person found.' : count + ' people found.';
     if (count > SHOWN) {
-      return people + ' The first ' + SHOWN + ' are shown; type more letters to narrow the search.';
+      return 'More than ' + SHOWN + ' people found; the first ' + SHOWN +
+        ' are shown. Type more letters to narrow the search.';
     }
-    return people + more;
+    return (count === 1 ? '1 person found.' : count + ' people found.') + more;
+  }
+
+  // The chunk to read for a query. A chunk that lists everyone with a query word is
+  // complete: the one listing the fewest people is read. A split or full key's chunk lists
+  // the first people of its word, which answers a query of that word alone. For more words
+  // a full word leads to the chunk of the word with another's first two characters; where no
+  // chunk answers the query whole, the results are partial.
+  function bestChunk(query) {
+    let best = null;
+    const consider = (key, partial) => {
+      const count = manifest.keys.get(key) || 0;
+      if (best === null || partial < best.partial || (partial === best.partial && count < best.count)) {
+        best = { key: key, partial: partial, count: count };
+      }
+    };
+    for (const word of query) {
+      if (length(word) < 2) {
+        continue;
+      }
+      const key = chunkKey(word);
+      if (query.length === 1 || (!manifest.split.has(key) && !manifest.full.has(key))) {
+        consider(key, false);
+        continue;
+      }
+      if (manifest.full.has(key)) {
+        for (const other of query) {
+          if (other !== word && length(other) >= 2) {
+            consider(key + '~' + start(other, 2), manifest.split.has(key));
+          }
+        }
+      }
+      consider(key, true);
+    }
+    return best;
   }
 
   function update() {
@@ -127,8 +170,7 @@ std::string_view SearchScriptTemplate() {
       show('', []);
       return;
     }
-    const longest = query.reduce((a, b) => (length(b) > length(a) ? b : a));
-    if (length(longest) < 2) {
+    if (query.every((word) => length(word) < 2)) {
       show('Type at least two letters.', []);
       return;
     }
@@ -137,26 +179,34 @@ std::string_view SearchScriptTemplate() {
       show(manifestState === 'failed' ? 'The list of names could not be loaded.' : 'Searching\u2026', []);
       return;
     }
-    const key = chunkKey(longest);
-    let entries = [];
-    if (manifest.keys.has(key)) {
-      const chunk = chunks.get(key);
-      if (chunk === undefined) {
-        chunks.set(key, 'loading');
-        load(PREFIX + 'names-' + fileKey(key) + '.js', () => { chunks.set(key, 'failed'); update(); });
-      }
-      if (chunk === undefined || chunk === 'loading') {
-        show('Searching\u2026', []);
-        return;
-      }
-      if (chunk === 'failed') {
-        show('The list of names could not be loaded.', []);
-        return;
-      }
-      entries = chunk;
+    const best = bestChunk(query);
+    if (best.count === 0) {
+      show(found(0, best.partial), []);
+      return;
     }
-    const matches = entries.filter((e) => query.every((q) => e.words.some((w) => w.startsWith(q))));
-    show(found(matches.length, manifest.split.has(key)), matches);
+    const chunk = chunks.get(best.key);
+    if (chunk === undefined) {
+      chunks.set(best.key, 'loading');
+      load(PREFIX + 'names-' + fileKey(best.key) + '.js', () => { chunks.set(best.key, 'failed'); update(); });
+    }
+    if (chunk === undefined || chunk === 'loading') {
+      show('Searching\u2026', []);
+      return;
+    }
+    if (chunk === 'failed') {
+      show('The list of names could not be loaded.', []);
+      return;
+    }
+    const matches = [];
+    for (const entry of chunk) {
+      if (query.every((q) => wordsOf(entry).some((w) => w.startsWith(q)))) {
+        matches.push(entry);
+        if (matches.length > SHOWN) {
+          break;
+        }
+      }
+    }
+    show(found(matches.length, best.partial), matches);
   }
 
   function begin() {

@@ -543,8 +543,12 @@ TEST_F(OptionsDialogTest, ApplySavesAndAnEmptiedTextIsStoredEmpty) {
     Get<QCheckBox>("UseURLOption")->setChecked(true);
     SetText("HomeURL", "http://example.org/" + QString(5000, 'x')); // more than the field holds
     SetText("HomeText", "Back <home>");
+    // Black text and the chosen links on the dark page are hard to read: said, and saved.
+    prompter.Expect("Text Background/Foreground");
+    prompter.Expect("Normal Links");
     Press("ApplyButton");
-    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_EQ(prompter.messages.size(), 2U);
+    prompter.messages.clear();
 
     db::RecordSet& row = StoredRow();
     EXPECT_TRUE(row.IsNull("BannTitle")); // cleared by the user, so cleared in the tree

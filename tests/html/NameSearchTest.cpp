@@ -1,6 +1,7 @@
 // The name search: folding, the split name index files and the search script's fills.
 #include "html/NameSearch.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -57,8 +58,8 @@ TEST(NameSearch, ListsEachPersonUnderEveryWordOfTheName) {
         {"Kelly Kennedy", "", "fr0003.html", "i9"}, // two words under "ke": listed once
     };
     auto files = SearchIndexFiles(entries, "fr");
-    EXPECT_EQ(ChunkOf(files, "frnames.js"),
-              "rwNameKeys({\"split\":[],\"keys\":[\"an\",\"jo\",\"ke\",\"mu\",\"zo\"]});\n");
+    EXPECT_EQ(ChunkOf(files, "frnames.js"), "rwNameKeys({\"split\":[],\"full\":[],\"keys\":{\"an\":"
+                                            "1,\"jo\":1,\"ke\":3,\"mu\":1,\"zo\":1}});\n");
     // Sorted by folded name, ASCII only, the dash escaped.
     EXPECT_EQ(ChunkOf(files, "frnames-ke.js"),
               "rwNames(\"ke\",[\n"
@@ -93,8 +94,8 @@ TEST(NameSearch, EscapesTextThatCouldEndTheStringOrTheScript) {
 TEST(NameSearch, SplitsLargeChunksByLongerPrefixesAndNamesEveryKeySafely) {
     std::vector<SearchEntry> entries;
     // Enough "Smith" and "Smyth" to pass the chunk size: "sm" splits by three characters,
-    // then four, down to "smith" and "smyth", which stay one chunk each however large, since
-    // no longer prefix tells their people apart; "sm" keeps the one word "Sm".
+    // then four, down to "smith" and "smyth", each too common for one chunk: they are full,
+    // and their people are found with their other word ("smith 12" in "smith~12").
     for (int i = 0; i < 8000; ++i) {
         const std::string n = std::to_string(i);
         entries.push_back({"Smith " + n, "", "fr" + n + ".html", "i" + n});
@@ -103,19 +104,28 @@ TEST(NameSearch, SplitsLargeChunksByLongerPrefixesAndNamesEveryKeySafely) {
     entries.push_back({"Sm", "", "fr1.html", "s"});
     entries.push_back({"Жора Ёлкин", "", "fr1.html", "r"});
     const auto files = SearchIndexFiles(entries, "fr");
-    const std::string split = "rwNameKeys({\"split\":[\"sm\",\"smi\",\"smit\",\"smy\",\"smyt\"],";
-    EXPECT_EQ(ChunkOf(files, "frnames.js").substr(0, split.size()), split);
-    for (const char* name : {"frnames-sm.js", "frnames-smith.js", "frnames-smyth.js",
-                             "frnames-_436__43e_.js", "frnames-_435__43b_.js"}) {
+    const std::string manifest = "rwNameKeys({\"split\":[\"sm\",\"smi\",\"smit\",\"smy\","
+                                 "\"smyt\"],\"full\":[\"smith\",\"smyth\"],\"keys\":{";
+    EXPECT_EQ(ChunkOf(files, "frnames.js").substr(0, manifest.size()), manifest);
+    for (const char* name :
+         {"frnames-smi.js", "frnames-smith.js", "frnames-smith_7e_0.js", "frnames-smyth_7e_79.js",
+          "frnames-_436__43e_.js", "frnames-_435__43b_.js"}) {
         EXPECT_TRUE(files.count(name)) << name;
     }
-    EXPECT_EQ(ChunkOf(files, "frnames-sm.js"),
-              "rwNames(\"sm\",[\n[\"Sm\",\"\",\"fr1.html\",\"s\"]\n]);\n");
+    // A split or full key keeps the first people of its words, in name order; "sm" keeps
+    // its one word "Sm" too.
+    for (const char* name : {"frnames-sm.js", "frnames-smith.js"}) {
+        const std::string chunk = ChunkOf(files, name);
+        EXPECT_EQ(std::count(chunk.begin(), chunk.end(), '\n'), 51 + 2) << name; // a line each
+    }
+    const std::string head = "rwNames(\"sm\",[\n[\"Sm\",\"\",\"fr1.html\",\"s\"],\n[\"Smith 0\"";
+    EXPECT_EQ(ChunkOf(files, "frnames-sm.js").substr(0, head.size()), head);
+    const std::string smith12 = ChunkOf(files, "frnames-smith_7e_12.js");
+    EXPECT_NE(smith12.find("[\"Smith 1299\",\"\",\"fr1299.html\",\"i1299\"]"), std::string::npos);
+    EXPECT_EQ(smith12.find("Smith 13"), std::string::npos);
     for (const auto& [name, content] : files) {
         EXPECT_TRUE(std::regex_match(name, std::regex("frnames(-[a-z0-9_]+)?\\.js"))) << name;
-        if (name != "frnames-smith.js" && name != "frnames-smyth.js") {
-            EXPECT_LE(content.size(), kChunkBytes) << name;
-        }
+        EXPECT_LE(content.size(), kChunkBytes) << name;
     }
 }
 
