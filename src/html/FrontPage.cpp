@@ -18,7 +18,7 @@ namespace {
 
 // How much of a file is read to find its head: a page of ours has its generator line in the
 // first few hundred bytes.
-constexpr std::size_t kHeadBytes = 64 * 1024;
+constexpr std::size_t kHeadBytes = std::size_t{64} * 1024;
 
 std::string Lower(std::string_view s) {
     std::string out(s);

@@ -56,7 +56,7 @@ struct SearchEntry {
 };
 
 // Chunks are split beyond this size, so a browser loads little for any query.
-inline constexpr std::size_t kChunkBytes = 192 * 1024;
+inline constexpr std::size_t kChunkBytes = std::size_t{192} * 1024;
 // Matches shown for one query.
 inline constexpr std::size_t kShownMatches = 50;
 
