@@ -59,7 +59,8 @@ public:
     Lines Surname(const std::string& indexPage, std::int64_t rin,
                   const std::string& surname) override {
         return {"<li><a href=\"" + indexPage + "#I" + std::to_string(rin) + "\">" +
-                text::EscapeHtml(surname) + "</a></li>"};
+                (surname.empty() ? std::string("(no surname)") : text::EscapeHtml(surname)) +
+                "</a></li>"};
     }
     Lines SurnamesEnd() override { return {"</ul>"}; }
 
