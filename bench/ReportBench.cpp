@@ -4,15 +4,19 @@
 // with the deepest ancestry. Also the floor: reading the rows the reports read and writing
 // the bytes they write.
 //
-//   bench_reports [--gen PATH-TO-gen_gedcom] [--living MODE] N [N ...]
+//   bench_reports [--gen PATH-TO-gen_gedcom] [--living MODE] [--style classic|modern]
+//                 [--family-only] N [N ...]
 //
 // --living runs every report in that mode for living people (show, omit-dates, name-only,
-// living, leave-out) instead of the tree's stored one.
+// living, leave-out) instead of the tree's stored one; --style in that page style (a Modern
+// run includes its stylesheet, name search and front page); --family-only runs the family
+// group records alone.
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportGedcom.h"
 #include "html/ReportDriver.h"
 #include "options/CreateTree.h"
 #include "options/OptionsRecord.h"
+#include "options/PageStyleChoice.h"
 #include "options/ReportChoice.h"
 
 #include <chrono>
@@ -135,7 +139,13 @@ std::uintmax_t BytesIn(const fs::path& dir) {
     return bytes;
 }
 
-void Bench(const std::string& generator, long n, std::optional<rw::LivingMode> living) {
+struct Choices {
+    std::optional<rw::LivingMode> living;
+    rw::PageStyle style = rw::PageStyle::Classic;
+    bool familyOnly = false;
+};
+
+void Bench(const std::string& generator, long n, const Choices& choices) {
     const std::string db = Tree(generator, n);
     rw::db::TreeDatabase tree;
     tree.OpenTables(db);
@@ -160,6 +170,9 @@ void Bench(const std::string& generator, long n, std::optional<rw::LivingMode> l
                 {"descendancy list", rw::ReportType::DescendancyList, most, false},
                 {"ahnentafel", rw::ReportType::Ahnentafel, deepest, false}};
     for (const auto& r : runs) {
+        if (choices.familyOnly && r.type != rw::ReportType::FamilyGroupRecords) {
+            continue;
+        }
         fs::remove_all(out);
         fs::create_directories(out);
         rw::HtmlOptions o = rw::InitialHtmlOptions(2026, out.string());
@@ -170,9 +183,10 @@ void Bench(const std::string& generator, long n, std::optional<rw::LivingMode> l
         o.NewPage = r.newPage;
         o.InclNotes = true;
         o.StartRIN = static_cast<std::int32_t>(r.start);
-        if (living) {
-            o.Living = *living;
+        if (choices.living) {
+            o.Living = *choices.living;
         }
+        o.Style = choices.style;
         bool completed = false;
         const double s = Seconds([&] {
             completed = rw::html::GenerateReport(tree, o, {prompter, progress, pump},
@@ -215,18 +229,27 @@ void Bench(const std::string& generator, long n, std::optional<rw::LivingMode> l
 int main(int argc, char** argv) {
     std::string generator = RW_GEN_GEDCOM;
     std::vector<long> sizes;
-    std::optional<rw::LivingMode> living;
+    Choices choices;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--gen" && i + 1 < argc) {
             generator = argv[++i];
         } else if (a == "--living" && i + 1 < argc) {
-            living = rw::LivingModeFromKeyword(argv[++i]);
-            if (!living) {
+            choices.living = rw::LivingModeFromKeyword(argv[++i]);
+            if (!choices.living) {
                 std::fprintf(stderr, "bench_reports: no mode for living people is called %s\n",
                              argv[i]);
                 return 1;
             }
+        } else if (a == "--style" && i + 1 < argc) {
+            const std::optional<rw::PageStyle> style = rw::PageStyleFromKeyword(argv[++i]);
+            if (!style) {
+                std::fprintf(stderr, "bench_reports: no page style is called %s\n", argv[i]);
+                return 1;
+            }
+            choices.style = *style;
+        } else if (a == "--family-only") {
+            choices.familyOnly = true;
         } else {
             sizes.push_back(std::atol(a.c_str()));
         }
@@ -235,7 +258,7 @@ int main(int argc, char** argv) {
         sizes = {10000, 100000};
     }
     for (const long n : sizes) {
-        Bench(generator, n, living);
+        Bench(generator, n, choices);
     }
     return 0;
 }
