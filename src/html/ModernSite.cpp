@@ -12,6 +12,7 @@
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace rw::html {
@@ -57,6 +58,36 @@ std::vector<SearchEntry> SearchEntries(ReportRun& run) {
     return entries;
 }
 
+// The name index of a report that makes none of its own: everyone it lists, in the order of
+// their folded names, each a link to their place.
+void WriteNameIndex(ReportRun& run, std::vector<SearchEntry> entries) {
+    std::vector<std::pair<std::string, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        order.emplace_back(FoldForSearch(entries[i].name), i);
+    }
+    std::sort(order.begin(), order.end());
+    PageWriter& w = run.pages;
+    const std::string head = w.cHead;
+    w.cHead = "Index of Names";
+    w.OpenPage(w.IndexPage());
+    w.HtmlHead();
+    w.WriteHTMLLine("<h2>Index of Names</h2>");
+    w.WriteHTMLLine("<ul class=\"name-index\">");
+    for (const auto& [folded, i] : order) {
+        const SearchEntry& e = entries[i];
+        const std::string href = e.page + (e.anchor.empty() ? "" : "#" + e.anchor);
+        w.WriteHTMLLine(
+            "<li><a href=\"" + text::EscapeHtml(href) + "\">" + text::EscapeHtml(e.name) + "</a>" +
+            (e.years.empty() ? std::string() : " <span class=\"years\">" + e.years + "</span>") +
+            "</li>");
+    }
+    w.WriteHTMLLine("</ul>");
+    w.HtmlFoot();
+    w.ClosePage();
+    w.cHead = head;
+}
+
 } // namespace
 
 void SetUpModernPages(ReportRun& run) {
@@ -71,12 +102,11 @@ void SetUpModernPages(ReportRun& run) {
     w.Nav.push_back({first, text::EscapeHtml(ReportCaption(o.RepType))});
     if (MakesIndexPages(o)) {
         w.Nav.push_back({w.SurnamePage(), "Surnames"});
-        w.Nav.push_back({w.IndexPage(), "Names"});
     }
-    // Without script the search form goes where the names are listed.
-    const std::string action =
-        MakesIndexPages(o) ? w.IndexPage() : (run.frontPage.empty() ? first : run.frontPage);
-    w.SearchForm = SearchFormHtml(action);
+    // Every Modern run has a name index (the family group records their own, the other
+    // reports one of the people they list): without script the search form goes there.
+    w.Nav.push_back({w.IndexPage(), "Names"});
+    w.SearchForm = SearchFormHtml(w.IndexPage());
     w.SearchScript = SearchScriptFile(prefix);
 }
 
@@ -84,10 +114,14 @@ void WriteModernSite(ReportRun& run) {
     const HtmlOptions& o = run.options;
     PageWriter& w = run.pages;
     const std::string prefix(TrimBlanks(o.FilePrefix));
+    const std::vector<SearchEntry> entries = SearchEntries(run);
     w.WriteWholeFile(StylesheetFile(prefix), ModernStylesheet(o), PageWriter::Counted::No);
     w.WriteWholeFile(SearchScriptFile(prefix), SearchScript(prefix), PageWriter::Counted::No);
-    for (const auto& [name, content] : SearchIndexFiles(SearchEntries(run), prefix)) {
+    for (const auto& [name, content] : SearchIndexFiles(entries, prefix)) {
         w.WriteWholeFile(name, content, PageWriter::Counted::No);
+    }
+    if (!MakesIndexPages(o)) {
+        WriteNameIndex(run, entries);
     }
     if (run.frontPage.empty()) {
         return;
@@ -101,7 +135,7 @@ void WriteModernSite(ReportRun& run) {
                       : banner;
     front.stylesheet = StylesheetFile(prefix);
     front.searchScript = SearchScriptFile(prefix);
-    front.searchAction = MakesIndexPages(o) ? w.IndexPage() : run.frontPage;
+    front.searchAction = w.IndexPage();
     if (o.UseBanner) {
         front.bannerImage = TrimBlanks(o.BannFile);
     }
@@ -109,8 +143,8 @@ void WriteModernSite(ReportRun& run) {
                        MakesIndexPages(o) ? w.SurnamePage() : w.PageName(1)};
     if (MakesIndexPages(o)) {
         front.surnamePage = w.SurnamePage();
-        front.indexPage = w.IndexPage();
     }
+    front.indexPage = w.IndexPage();
     front.updated = o.IncludeDate ? w.UpdateDate() : std::string();
     w.WriteWholeFile(run.frontPage, FrontPageHtml(front), PageWriter::Counted::AsPage);
 }

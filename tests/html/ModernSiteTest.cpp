@@ -46,7 +46,7 @@ TEST_F(ModernSite, PagesAreHtml5InUtf8WithTheirSharedFilesAndAFrontPage) {
     const html::ReportOutcome outcome = Generate(ReportType::DescendancyList, 1);
     ASSERT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.firstPage, "index.html");
-    EXPECT_EQ(outcome.pagesWritten, 2) << "the page and the front page";
+    EXPECT_EQ(outcome.pagesWritten, 3) << "the page, the name index and the front page";
     const std::string page = Read(OutDir() + "/dl0001.html");
     for (const char* part :
          {"<!DOCTYPE html>", "<html lang=\"en\">", "<meta charset=\"utf-8\">",
@@ -62,6 +62,14 @@ TEST_F(ModernSite, PagesAreHtml5InUtf8WithTheirSharedFilesAndAFrontPage) {
         EXPECT_TRUE(std::filesystem::is_regular_file(OutDir() + "/" + file)) << file;
     }
     EXPECT_NE(Read(OutDir() + "/index.html").find("href=\"dl0001.html\""), std::string::npos);
+    // Without script the search goes to the name index, which lists everyone the report does.
+    EXPECT_NE(page.find("action=\"dlindx.html\""), std::string::npos);
+    const std::string index = Read(OutDir() + "/dlindx.html");
+    EXPECT_LT(
+        index.find(
+            "<a href=\"dl0001.html#I2\">Beth STONE</a> <span class=\"years\">1950\u2013</span>"),
+        index.find("\xC3\x89mile STONE"))
+        << "Beth before \xC3\x89mile, as their folded names sort";
     EXPECT_NE(SearchFiles(OutDir()).find("\"dl0001.html\",\"I2\""), std::string::npos);
     EXPECT_EQ(test::BrokenLinks(OutDir()), std::vector<std::string>{});
 }
