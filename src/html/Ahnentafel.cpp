@@ -188,7 +188,7 @@ bool AhnenList(ReportRun& run) {
             AhnenIndiPrint(run, *markup, people, ahnen, walk.linked.contains(n),
                            repeat == walk.repeats.end() ? 0 : repeat->second);
             // Found by the search on the page; an entry has an id only where others link to it.
-            run.Listed(ahnen.Number("RIN"), w.PageName(1),
+            run.Listed(people, w.PageName(1),
                        walk.linked.contains(n) ? std::to_string(n) : std::string());
         }
     }

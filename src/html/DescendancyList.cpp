@@ -106,7 +106,7 @@ public:
                 if (found) {
                     w_.WriteHTMLLine(markup_.Person(s.gen, PageName(indi_), s.rin,
                                                     repeated_.contains(s.rin), Dates()));
-                    run_.Listed(s.rin, w_.PageName(1), "I" + std::to_string(s.rin));
+                    run_.Listed(indi_, w_.PageName(1), "I" + std::to_string(s.rin));
                 } else {
                     w_.WriteHTMLLine(markup_.Missing(s.gen));
                 }

@@ -275,7 +275,7 @@ bool FamReportList(ReportRun& run) {
             return false;
         }
         FamRepIndiPrint(run, *markup, indi, first);
-        run.Listed(indi.Number("RIN"), w.WhichFile(static_cast<long>(indi.Number("SeqNo"))),
+        run.Listed(indi, w.WhichFile(static_cast<long>(indi.Number("SeqNo"))),
                    "I" + std::to_string(indi.Number("RIN")));
         first = false;
         FamRepParentsPrint(run, *markup, indi);

@@ -2,13 +2,11 @@
 // run's view of the people, so the mode for living people holds there as on the pages.
 #include "html/ModernSite.h"
 
-#include "db/Individuals.h"
 #include "html/FrontPage.h"
 #include "html/ModernStyle.h"
 #include "html/NameSearch.h"
 #include "html/ReportDriver.h"
 #include "html/ReportRun.h"
-#include "text/Dates.h"
 #include "text/HtmlText.h"
 #include "text/Utf8.h"
 
@@ -25,35 +23,14 @@ bool MakesIndexPages(const HtmlOptions& o) {
     return o.RepType == ReportType::FamilyGroupRecords && o.GenSurnameList;
 }
 
-// "1850–1920", "1850–", "–1920" or "" from the current row of people.
-std::string Years(ReportRun& run, const db::RecordSet& people) {
-    if (run.DatesWithheld(people)) {
-        return {};
-    }
-    std::string birth(TrimBlanks(people.Text("BirtDate")));
-    if (birth.empty()) {
-        birth = TrimBlanks(people.Text("BapmDate"));
-    }
-    const std::string death(TrimBlanks(people.Text("DeatDate")));
-    const int born = birth.empty() ? 0 : YearOfDate(birth);
-    const int died = death.empty() ? 0 : YearOfDate(death);
-    if (born == 0 && died == 0) {
-        return {};
-    }
-    return (born != 0 ? std::to_string(born) : std::string()) + "\u2013" +
-           (died != 0 ? std::to_string(died) : std::string());
-}
-
-std::vector<SearchEntry> SearchEntries(ReportRun& run) {
+std::vector<SearchEntry> SearchEntries(const ReportRun& run) {
     std::vector<SearchEntry> entries;
+    entries.reserve(run.listed.size());
     std::unordered_set<std::int64_t> seen;
-    db::RecordSet& people = run.People();
     for (const ReportRun::ListedPerson& p : run.listed) {
-        if (run.LeftOut(p.rin) || !seen.insert(p.rin).second ||
-            !db::FindIndividual(people, p.rin)) {
-            continue;
+        if (!run.LeftOut(p.rin) && seen.insert(p.rin).second) {
+            entries.push_back({p.name, p.years, p.page, p.anchor});
         }
-        entries.push_back({db::IndiName(people), Years(run, people), p.page, p.anchor});
     }
     return entries;
 }

@@ -258,7 +258,9 @@ private:
             LeftOutEntry(rows);
             return;
         }
-        run_.Listed(p, SectionPage(gen), rows.front().seqNo);
+        if (db::FindIndividual(indi_, p)) {
+            run_.Listed(indi_, SectionPage(gen), rows.front().seqNo);
+        }
         bool headed = false;
         for (const Row& row : rows) {
             if (!db::FindIndividual(indi_, p)) {
@@ -360,7 +362,7 @@ private:
                                         !entry && hasRow && repeated_.contains(c)));
         if (!entry && gen > 1) {
             // A person without an entry is found on the page of their parent's section.
-            run_.Listed(c, SectionPage(gen - 1), repeated_.contains(c) ? seqNo : std::string());
+            run_.Listed(indi_, SectionPage(gen - 1), repeated_.contains(c) ? seqNo : std::string());
         }
         s_.BirtInfo();
         s_.DeatInfo();

@@ -3,7 +3,9 @@
 
 #include "db/Individuals.h"
 #include "options/WithholdDates.h"
+#include "text/Dates.h"
 #include "text/TextProcs.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 
@@ -40,6 +42,28 @@ bool ReportRun::DatesWithheld(const db::RecordSet& indi) const {
     }
     return (options.OmitDates && WithholdDates(indi, options)) ||
            ShownAs(indi.Number("RIN")) != Shown::InFull;
+}
+
+void ReportRun::Listed(const db::RecordSet& person, std::string page, std::string anchor) {
+    if (options.Style != PageStyle::Modern || !person.HasCurrent()) {
+        return;
+    }
+    std::string years;
+    if (!DatesWithheld(person)) {
+        std::string birth(text::TrimBlanks(person.Text("BirtDate")));
+        if (birth.empty()) {
+            birth = text::TrimBlanks(person.Text("BapmDate"));
+        }
+        const std::string death(text::TrimBlanks(person.Text("DeatDate")));
+        const int born = birth.empty() ? 0 : YearOfDate(birth);
+        const int died = death.empty() ? 0 : YearOfDate(death);
+        if (born != 0 || died != 0) {
+            years = (born != 0 ? std::to_string(born) : std::string()) + "\u2013" +
+                    (died != 0 ? std::to_string(died) : std::string());
+        }
+    }
+    listed.push_back({person.Number("RIN"), db::IndiName(person), std::move(years), std::move(page),
+                      std::move(anchor)});
 }
 
 bool ReportRun::GendexDatesWithheld(const db::RecordSet& indi) const {

@@ -55,14 +55,13 @@ public:
     // Gives a record set of IndiTbl the filter of the run's mode for living people.
     void ShowThroughPrivacy(db::RecordSet& indi) const;
 
-    // A person written in full at page#anchor: the Modern search finds them there.
-    void Listed(std::int64_t rin, std::string page, std::string anchor) {
-        if (options.Style == PageStyle::Modern) {
-            listed.push_back({rin, std::move(page), std::move(anchor)});
-        }
-    }
+    // The person of the current row of person, written in full at page#anchor: the Modern
+    // search finds them there, by their name and years as the pages show them.
+    void Listed(const db::RecordSet& person, std::string page, std::string anchor);
     struct ListedPerson {
         std::int64_t rin;
+        std::string name;
+        std::string years; // "1850–1920", "1850–", "–1920" or ""
         std::string page;
         std::string anchor;
     };
