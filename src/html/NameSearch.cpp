@@ -79,6 +79,29 @@ icu::UnicodeString Fold(std::string_view utf8) {
     return folded;
 }
 
+// Most names are plain ASCII: folding them is lower-casing and dropping apostrophes, the same
+// result as the Unicode path gives, without its conversions.
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string FoldAscii(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (const char c : s) {
+        if (c == '\'') {
+            continue;
+        }
+        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+bool AsciiWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool WordChar(UChar32 c) {
     return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
@@ -237,12 +260,28 @@ std::string JsCounts(const std::map<std::string, std::size_t>& counts) {
 } // namespace
 
 std::string FoldForSearch(std::string_view utf8) {
-    return ToUtf8(Fold(utf8));
+    return IsAscii(utf8) ? FoldAscii(utf8) : ToUtf8(Fold(utf8));
 }
 
 std::vector<std::string> SearchWords(std::string_view utf8) {
-    const icu::UnicodeString folded = Fold(utf8);
     std::vector<std::string> words;
+    if (IsAscii(utf8)) {
+        const std::string folded = FoldAscii(utf8);
+        std::string word;
+        for (const char c : folded) {
+            if (AsciiWordChar(c)) {
+                word += c;
+            } else if (!word.empty()) {
+                words.push_back(std::move(word));
+                word.clear();
+            }
+        }
+        if (!word.empty()) {
+            words.push_back(std::move(word));
+        }
+        return words;
+    }
+    const icu::UnicodeString folded = Fold(utf8);
     icu::UnicodeString word;
     for (std::int32_t i = 0; i <= folded.length();) {
         const UChar32 c = i < folded.length() ? folded.char32At(i) : U_SENTINEL;
