@@ -7,6 +7,7 @@
 #include "gui/app/DatabaseBrowser.h"
 #include "gui/app/OptionsHost.h"
 #include "gui/options/OptionsDialog.h"
+#include "options/PageStyleChoice.h"
 #include "privacy/PersonMarks.h"
 #include "privacy/PrivacyChoice.h"
 #include "support/TreeFixture.h"
@@ -113,6 +114,12 @@ TEST_F(LivingPeopleTest, OptionsDialogShowsSavesAndReloadsTheChoice) {
     // Each control writes the live options at once, and the count follows the years.
     mode->setCurrentIndex(2);
     years->setValue(80);
+    // The page style sits beside them and is saved with them.
+    auto* style = d->findChild<QComboBox*>("PageStyle");
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->currentText(), "Classic");
+    style->setCurrentIndex(1);
+    EXPECT_EQ(live.Style, PageStyle::Modern);
     EXPECT_EQ(live.Living, LivingMode::NameOnly);
     EXPECT_EQ(live.LivingYears, 80);
     EXPECT_TRUE(CountShown(*d, 2));
@@ -122,6 +129,7 @@ TEST_F(LivingPeopleTest, OptionsDialogShowsSavesAndReloadsTheChoice) {
     const privacy::PrivacyChoice saved = privacy::ReadPrivacyChoice(tree.Db());
     EXPECT_EQ(saved.mode, LivingMode::NameOnly);
     EXPECT_EQ(saved.years, 80);
+    EXPECT_EQ(ReadPageStyle(tree.Db()), PageStyle::Modern);
 
     // A new dialog (the tree opened again) loads them.
     d.reset();
@@ -131,6 +139,7 @@ TEST_F(LivingPeopleTest, OptionsDialogShowsSavesAndReloadsTheChoice) {
     EXPECT_EQ(d->findChild<QSpinBox*>("LivingYears")->value(), 80);
     EXPECT_EQ(live.Living, LivingMode::NameOnly);
     EXPECT_EQ(live.LivingYears, 80);
+    EXPECT_EQ(d->findChild<QComboBox*>("PageStyle")->currentText(), "Modern");
 }
 
 TEST_F(LivingPeopleTest, TheListShowsTheLivingAndAMarkChangesListAndCount) {
