@@ -15,7 +15,7 @@ scripts/install-deps.sh --lint
 steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(format build tidy)
 dir=build-clang
-tidy_folders=(text db options gedcom html cli gui)
+tidy_folders=(text db privacy options gedcom html cli gui)
 
 Format() {
     local files
