@@ -244,6 +244,12 @@ int Database::SchemaVersion() {
     return QueryInt(Handle(), "PRAGMA user_version");
 }
 
+bool Database::HasTable(std::string_view name) {
+    Statement st(Handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    st.Bind(1, Value(name));
+    return st.Step();
+}
+
 std::vector<std::string> Database::TableNames() {
     Statement st(Handle(), "SELECT name FROM sqlite_schema WHERE type='table' ORDER BY rowid");
     std::vector<std::string> names;

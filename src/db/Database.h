@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rw::db {
@@ -37,6 +38,9 @@ public:
     std::unique_ptr<RecordSet> OpenRecordSet(const std::string& table);
     // Canonical names of the tables in the file, in the order they were made.
     std::vector<std::string> TableNames();
+    // True when the file has a table of that name: a tree of an earlier stored format lacks
+    // the tables that came later.
+    bool HasTable(std::string_view name);
     // The stored format's version of this file (kOldestSchemaVersion to kSchemaVersion).
     int SchemaVersion();
 

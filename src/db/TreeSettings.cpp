@@ -6,16 +6,8 @@
 
 namespace rw::db {
 
-namespace {
-bool HasSettingsTable(Database& database) {
-    Statement st(database.Handle(),
-                 "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Settings'");
-    return st.Step();
-}
-} // namespace
-
 std::optional<std::string> ReadSetting(Database& database, std::string_view name) {
-    if (!HasSettingsTable(database)) {
+    if (!database.HasTable("Settings")) {
         return std::nullopt;
     }
     Statement st(database.Handle(),

@@ -5,6 +5,7 @@
 #include "db/TreeDatabase.h"
 #include "gedcom/ImportTrap.h"
 #include "gedcom/NameParts.h"
+#include "text/NoCase.h"
 #include "text/Utf8.h"
 
 #include <iterator>
@@ -135,15 +136,14 @@ void GedcomImport::NotePersonMark() {
 
 bool GedcomImport::UpdateResn(const GedcomLine& line) {
     // Only the restrictions that ask for privacy are kept; "locked" concerns editing alone.
-    std::string value(TrimBlanks(line.value));
-    for (char& c : value) {
-        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::string_view value = TrimBlanks(line.value);
+    for (const char* kept : {"confidential", "privacy"}) {
+        if (HasIndiRow() && text::EqualNoCase(value, kept)) {
+            resn_ = kept;
+            return true;
+        }
     }
-    if (!HasIndiRow() || (value != "confidential" && value != "privacy")) {
-        return false;
-    }
-    resn_ = value;
-    return true;
+    return false;
 }
 
 void GedcomImport::SetIndiField(const char* message, IndiField field, std::string_view value) {

@@ -7,6 +7,7 @@
 #include "db/RecordSet.h"
 #include "db/Sqlite.h"
 #include "text/Dates.h"
+#include "text/NoCase.h"
 #include "text/TextProcs.h"
 #include "text/Utf8.h"
 
@@ -49,23 +50,6 @@ void Earliest(std::int32_t& kept, std::int32_t year) {
     if (year > 0 && year < kept) {
         kept = year;
     }
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
-bool HasTable(db::Database& database, const char* name) {
-    db::Statement st(database.Handle(),
-                     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    st.Bind(1, db::Value(name));
-    return st.Step();
 }
 
 class Gatherer {
@@ -151,7 +135,7 @@ public:
     }
 
     void Marks() {
-        if (!HasTable(db_, "PersonMarks")) {
+        if (!db_.HasTable("PersonMarks")) {
             return; // a tree of an earlier stored format, opened for reading
         }
         db::Statement st(db_.Handle(), "SELECT RIN, Died, Resn, Mark FROM PersonMarks");
@@ -162,13 +146,13 @@ public:
                 continue;
             }
             f->died = f->died || sqlite3_column_int64(s, 1) != 0;
-            const std::string resn = Lower(text::TrimBlanks(ColumnText(s, 2)));
+            const std::string_view resn = text::TrimBlanks(ColumnText(s, 2));
             const std::string_view mark = ColumnText(s, 3);
             if (mark == "private") {
                 f->mark = Evidence::MarkedPrivate;
-            } else if (resn == "confidential") {
+            } else if (text::EqualNoCase(resn, "confidential")) {
                 f->mark = Evidence::ResnConfidential;
-            } else if (resn == "privacy") {
+            } else if (text::EqualNoCase(resn, "privacy")) {
                 f->mark = Evidence::ResnPrivacy;
             } else if (mark == "deceased") {
                 f->mark = Evidence::MarkedDeceased;

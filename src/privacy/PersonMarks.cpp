@@ -9,12 +9,6 @@ namespace rw::privacy {
 
 namespace {
 
-bool HasMarksTable(db::Database& database) {
-    db::Statement st(database.Handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
-                                        "name = 'PersonMarks'");
-    return st.Step();
-}
-
 bool HasIndividual(db::Database& database, std::int64_t rin) {
     db::Statement st(database.Handle(), "SELECT 1 FROM IndiTbl WHERE RIN = ?1");
     st.Bind(1, db::Value(rin));
@@ -45,7 +39,7 @@ std::optional<Mark> MarkFromKeyword(std::string_view keyword) {
 }
 
 Mark MarkOf(db::Database& database, std::int64_t rin) {
-    if (!HasMarksTable(database)) {
+    if (!database.HasTable("PersonMarks")) {
         return Mark::None;
     }
     db::Statement st(database.Handle(), "SELECT Mark FROM PersonMarks WHERE RIN = ?1");
